@@ -1,0 +1,55 @@
+#pragma once
+
+// The working coefficient table shared by regions 1 and 2. It holds one region's set at a
+// time; loading a set clears the whole table first. Internal to the equations library.
+
+#include <array>
+#include <cstdint>
+
+#include "equations/extended.h"
+#include "equations/integer_power.h"
+
+namespace mirelt {
+
+struct CoefRecord {
+  std::int32_t I;
+  std::int32_t J;
+  double n;
+};
+
+constexpr int kCoefRecords = 53;
+constexpr int kMarkerRecord = kCoefRecords - 1;  // record 53: I names the loaded set
+
+// Values of the marker's I.
+constexpr std::int32_t kNoSetLoaded = 0;
+constexpr std::int32_t kRegion1Loaded = 3;
+constexpr std::int32_t kRegion2Loaded = 5;
+
+extern std::array<CoefRecord, kCoefRecords> CoefTable;
+
+// Reduced pressure and inverse reduced temperature of the latest prepare call of either
+// region.
+extern Extended CurrentPi;
+extern Extended CurrentTau;
+
+// Clears the table, writes `rows` from record 1 on, and sets the marker.
+template <std::size_t N>
+void LoadCoefSet(const std::array<CoefRecord, N>& rows, std::int32_t marker) {
+  static_assert(N < kCoefRecords);
+  CoefTable.fill(CoefRecord{0, 0, 0.0});
+  for (std::size_t i = 0; i < N; ++i) CoefTable[i] = rows[i];
+  CoefTable[kMarkerRecord] = CoefRecord{marker, 0, 0.0};
+}
+
+// True when every exponent a sum forms from these rows (I, J and one less) is one that
+// IntegerPowers takes.
+template <std::size_t N>
+constexpr bool ExponentsInRange(const std::array<CoefRecord, N>& rows) {
+  constexpr std::int32_t limit = IntegerPowers::kMaxExponent;
+  for (const CoefRecord& row : rows) {
+    if (row.I - 1 < -limit || row.I > limit || row.J - 1 < -limit || row.J > limit) return false;
+  }
+  return true;
+}
+
+}  // namespace mirelt

@@ -1,0 +1,117 @@
+#include "equations/region1.h"
+
+#include "equations/coef_table.h"
+#include "equations/equations.h"
+
+namespace mirelt {
+namespace {
+
+// IF97 Table 2: I, J, n.
+constexpr std::array<CoefRecord, kRegion1Terms> kRegion1Set{{
+    {0, -2, 0.14632971213167},
+    {0, -1, -0.84548187169114},
+    {0, 0, -0.37563603672040e1},
+    {0, 1, 0.33855169168385e1},
+    {0, 2, -0.95791963387872},
+    {0, 3, 0.15772038513228},
+    {0, 4, -0.16616417199501e-1},
+    {0, 5, 0.81214629983568e-3},
+    {1, -9, 0.28319080123804e-3},
+    {1, -7, -0.60706301565874e-3},
+    {1, -1, -0.18990068218419e-1},
+    {1, 0, -0.32529748770505e-1},
+    {1, 1, -0.21841717175414e-1},
+    {1, 3, -0.52838357969930e-4},
+    {2, -3, -0.47184321073267e-3},
+    {2, 0, -0.30001780793026e-3},
+    {2, 1, 0.47661393906987e-4},
+    {2, 3, -0.44141845330846e-5},
+    {2, 17, -0.72694996297594e-15},
+    {3, -4, -0.31679644845054e-4},
+    {3, 0, -0.28270797985312e-5},
+    {3, 6, -0.85205128120103e-9},
+    {4, -5, -0.22425281908000e-5},
+    {4, -2, -0.65171222895601e-6},
+    {4, 10, -0.14341729937924e-12},
+    {5, -8, -0.40516996860117e-6},
+    {8, -11, -0.12734301741641e-8},
+    {8, -6, -0.17424871230634e-9},
+    {21, -29, -0.68762131295531e-18},
+    {23, -31, 0.14478307828521e-19},
+    {29, -38, 0.26335781662795e-22},
+    {30, -39, -0.11947622640071e-22},
+    {31, -40, 0.18228094581404e-23},
+    {32, -41, -0.93537087292458e-25},
+}};
+static_assert(ExponentsInRange(kRegion1Set));
+
+constexpr Extended kReducingPressure = 16.53L;
+constexpr Extended kReducingTemperature = 1386.0L;
+constexpr Extended kPiShift = 7.1L;
+constexpr Extended kTauShift = 1.222L;
+constexpr Extended kGasConstant = 0.461526L;          // kJ/(kg·K)
+constexpr Extended kGasConstantVolume = 0.000461526L;  // R / 1000: m³/kg from R·T/p, p in MPa
+
+Extended ShiftedPi() { return kPiShift - CurrentPi; }
+Extended ShiftedTau() { return CurrentTau - kTauShift; }
+
+}  // namespace
+
+void PrepareRegion1(Extended p, Extended T) {
+  CurrentPi = p / kReducingPressure;
+  CurrentTau = kReducingTemperature / T;
+  if (CoefTable[kMarkerRecord].I != kRegion1Loaded) LoadCoefSet(kRegion1Set, kRegion1Loaded);
+}
+
+Extended Region1Gamma(Extended a, Extended b) {
+  const IntegerPowers aPow(a), bPow(b);
+  Extended sum = 0;
+  for (int i = 0; i < kRegion1Terms; ++i) {
+    const CoefRecord& c = CoefTable[i];
+    sum = sum + (aPow(c.I) * c.n) * bPow(c.J);
+  }
+  return sum;
+}
+
+Extended Region1GammaPi(Extended a, Extended b) {
+  const IntegerPowers aPow(a), bPow(b);
+  Extended sum = 0;
+  for (int i = 0; i < kRegion1Terms; ++i) {
+    const CoefRecord& c = CoefTable[i];
+    sum = sum - (aPow(c.I - 1) * (static_cast<Extended>(c.I) * c.n)) * bPow(c.J);
+  }
+  return sum;
+}
+
+Extended Region1GammaTau(Extended a, Extended b) {
+  const IntegerPowers aPow(a), bPow(b);
+  Extended sum = 0;
+  for (int i = 0; i < kRegion1Terms; ++i) {
+    const CoefRecord& c = CoefTable[i];
+    sum = sum + ((aPow(c.I) * c.n) * c.J) * bPow(c.J - 1);
+  }
+  return sum;
+}
+
+Extended Region1Volume(Extended p, Extended T) {
+  PrepareRegion1(p, T);
+  const Extended gammaPi = Region1GammaPi(ShiftedPi(), ShiftedTau());
+  return gammaPi * (kGasConstantVolume * T * CurrentPi) / p;
+}
+
+Extended Region1Enthalpy(Extended p, Extended T) {
+  PrepareRegion1(p, T);
+  const Extended gammaTau = Region1GammaTau(ShiftedPi(), ShiftedTau());
+  return gammaTau * (kGasConstant * T * CurrentTau);
+}
+
+Extended Region1Entropy(Extended p, Extended T) {
+  PrepareRegion1(p, T);
+  const Extended a = ShiftedPi();
+  const Extended b = ShiftedTau();
+  const Extended gammaTau = Region1GammaTau(a, b);
+  const Extended gamma = Region1Gamma(a, b);
+  return (CurrentTau * gammaTau - gamma) * kGasConstant;
+}
+
+}  // namespace mirelt

@@ -1,0 +1,20 @@
+#pragma once
+
+// Internals of region 1 (liquid water), for the library and its tests.
+
+#include "equations/extended.h"
+
+namespace mirelt {
+
+constexpr int kRegion1Terms = 34;
+
+// Sets CurrentPi = p / 16.53 and CurrentTau = 1386 / T, and loads the region 1 set unless
+// it is loaded already.
+void PrepareRegion1(Extended p, Extended T);
+
+// γ and its derivatives over the loaded region 1 set, with a = 7.1 − π and b = τ − 1.222.
+Extended Region1Gamma(Extended a, Extended b);
+Extended Region1GammaPi(Extended a, Extended b);
+Extended Region1GammaTau(Extended a, Extended b);
+
+}  // namespace mirelt

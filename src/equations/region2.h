@@ -1,0 +1,26 @@
+#pragma once
+
+// Internals of region 2 (steam), for the library and its tests.
+
+#include "equations/extended.h"
+
+namespace mirelt {
+
+constexpr int kRegion2IdealTerms = 9;      // records 1 to 9: the ideal-gas part
+constexpr int kRegion2ResidualTerms = 43;  // records 10 to 52: the residual part
+
+// Sets CurrentPi = p and CurrentTau = 540 / T, and loads the region 2 set unless it is
+// loaded already.
+void PrepareRegion2(Extended p, Extended T);
+
+// The ideal-gas part γ° and its derivatives.
+Extended Region2Gamma0(Extended pi, Extended tau);
+Extended Region2Gamma0Pi(Extended pi);
+Extended Region2Gamma0Tau(Extended tau);
+
+// The residual part γʳ and its derivatives, with c = τ − 0.5.
+Extended Region2GammaR(Extended pi, Extended c);
+Extended Region2GammaRPi(Extended pi, Extended c);
+Extended Region2GammaRTau(Extended pi, Extended c);
+
+}  // namespace mirelt
