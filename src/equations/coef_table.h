@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include "equations/extended.h"
-#include "equations/integer_power.h"
 
 namespace mirelt {
 
@@ -39,17 +38,6 @@ void LoadCoefSet(const std::array<CoefRecord, N>& rows, std::int32_t marker) {
   CoefTable.fill(CoefRecord{0, 0, 0.0});
   for (std::size_t i = 0; i < N; ++i) CoefTable[i] = rows[i];
   CoefTable[kMarkerRecord] = CoefRecord{marker, 0, 0.0};
-}
-
-// True when every exponent a sum forms from these rows (I, J and one less) is one that
-// IntegerPowers takes.
-template <std::size_t N>
-constexpr bool ExponentsInRange(const std::array<CoefRecord, N>& rows) {
-  constexpr std::int32_t limit = IntegerPowers::kMaxExponent;
-  for (const CoefRecord& row : rows) {
-    if (row.I - 1 < -limit || row.I > limit || row.J - 1 < -limit || row.J > limit) return false;
-  }
-  return true;
 }
 
 }  // namespace mirelt

@@ -2,6 +2,7 @@
 
 #include "equations/coef_table.h"
 #include "equations/equations.h"
+#include "equations/integer_power.h"
 
 namespace mirelt {
 namespace {
@@ -43,7 +44,6 @@ constexpr std::array<CoefRecord, kRegion1Terms> kRegion1Set{{
     {31, -40, 0.18228094581404e-23},
     {32, -41, -0.93537087292458e-25},
 }};
-static_assert(ExponentsInRange(kRegion1Set));
 
 constexpr Extended kReducingPressure = 16.53L;
 constexpr Extended kReducingTemperature = 1386.0L;
@@ -64,31 +64,28 @@ void PrepareRegion1(Extended p, Extended T) {
 }
 
 Extended Region1Gamma(Extended a, Extended b) {
-  const IntegerPowers aPow(a), bPow(b);
   Extended sum = 0;
   for (int i = 0; i < kRegion1Terms; ++i) {
     const CoefRecord& c = CoefTable[i];
-    sum = sum + (aPow(c.I) * c.n) * bPow(c.J);
+    sum = sum + (IntPower(a, c.I) * c.n) * IntPower(b, c.J);
   }
   return sum;
 }
 
 Extended Region1GammaPi(Extended a, Extended b) {
-  const IntegerPowers aPow(a), bPow(b);
   Extended sum = 0;
   for (int i = 0; i < kRegion1Terms; ++i) {
     const CoefRecord& c = CoefTable[i];
-    sum = sum - (aPow(c.I - 1) * (static_cast<Extended>(c.I) * c.n)) * bPow(c.J);
+    sum = sum - (IntPower(a, c.I - 1) * (static_cast<Extended>(c.I) * c.n)) * IntPower(b, c.J);
   }
   return sum;
 }
 
 Extended Region1GammaTau(Extended a, Extended b) {
-  const IntegerPowers aPow(a), bPow(b);
   Extended sum = 0;
   for (int i = 0; i < kRegion1Terms; ++i) {
     const CoefRecord& c = CoefTable[i];
-    sum = sum + ((aPow(c.I) * c.n) * c.J) * bPow(c.J - 1);
+    sum = sum + ((IntPower(a, c.I) * c.n) * c.J) * IntPower(b, c.J - 1);
   }
   return sum;
 }

@@ -4,6 +4,7 @@
 
 #include "equations/coef_table.h"
 #include "equations/equations.h"
+#include "equations/integer_power.h"
 
 namespace mirelt {
 namespace {
@@ -65,7 +66,6 @@ constexpr std::array<CoefRecord, kRegion2Terms> kRegion2Set{{
     {24, 40, 0.55414715350778e-16},
     {24, 58, -0.94369707241210e-6},
 }};
-static_assert(ExponentsInRange(kRegion2Set));
 
 constexpr Extended kReducingTemperature = 540.0L;
 constexpr Extended kResidualTauShift = 0.5L;
@@ -86,11 +86,10 @@ void PrepareRegion2(Extended p, Extended T) {
 }
 
 Extended Region2Gamma0(Extended pi, Extended tau) {
-  const IntegerPowers tauPow(tau);
   Extended sum = 0;
   for (int i = 0; i < kRegion2IdealTerms; ++i) {
     const CoefRecord& c = CoefTable[i];
-    sum = sum + tauPow(c.J) * c.n;
+    sum = sum + IntPower(tau, c.J) * c.n;
   }
   return sum + std::log(pi);
 }
@@ -98,41 +97,37 @@ Extended Region2Gamma0(Extended pi, Extended tau) {
 Extended Region2Gamma0Pi(Extended pi) { return 1 / pi; }
 
 Extended Region2Gamma0Tau(Extended tau) {
-  const IntegerPowers tauPow(tau);
   Extended sum = 0;
   for (int i = 0; i < kRegion2IdealTerms; ++i) {
     const CoefRecord& c = CoefTable[i];
-    sum = sum + tauPow(c.J - 1) * (static_cast<Extended>(c.J) * c.n);
+    sum = sum + IntPower(tau, c.J - 1) * (static_cast<Extended>(c.J) * c.n);
   }
   return sum;
 }
 
 Extended Region2GammaR(Extended pi, Extended c) {
-  const IntegerPowers piPow(pi), cPow(c);
   Extended sum = 0;
   for (int i = kFirstResidual; i < kEndResidual; ++i) {
     const CoefRecord& r = CoefTable[i];
-    sum = sum + (piPow(r.I) * r.n) * cPow(r.J);
+    sum = sum + (IntPower(pi, r.I) * r.n) * IntPower(c, r.J);
   }
   return sum;
 }
 
 Extended Region2GammaRPi(Extended pi, Extended c) {
-  const IntegerPowers piPow(pi), cPow(c);
   Extended sum = 0;
   for (int i = kFirstResidual; i < kEndResidual; ++i) {
     const CoefRecord& r = CoefTable[i];
-    sum = sum + (piPow(r.I - 1) * (static_cast<Extended>(r.I) * r.n)) * cPow(r.J);
+    sum = sum + (IntPower(pi, r.I - 1) * (static_cast<Extended>(r.I) * r.n)) * IntPower(c, r.J);
   }
   return sum;
 }
 
 Extended Region2GammaRTau(Extended pi, Extended c) {
-  const IntegerPowers piPow(pi), cPow(c);
   Extended sum = 0;
   for (int i = kFirstResidual; i < kEndResidual; ++i) {
     const CoefRecord& r = CoefTable[i];
-    sum = sum + ((piPow(r.I) * r.n) * r.J) * cPow(r.J - 1);
+    sum = sum + ((IntPower(pi, r.I) * r.n) * r.J) * IntPower(c, r.J - 1);
   }
   return sum;
 }

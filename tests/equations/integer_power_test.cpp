@@ -2,40 +2,34 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 
 namespace mirelt {
 namespace {
 
-// Binary exponentiation exactly as written: lowest bit first, squaring after each bit.
-Extended PlainIntegerPower(Extended x, std::int32_t k) {
-  if (k == 0) return 1;
-  std::uint32_t m = k < 0 ? -static_cast<std::uint32_t>(k) : static_cast<std::uint32_t>(k);
-  Extended r = 1;
-  Extended s = x;
-  for (;;) {
-    if (m & 1u) r = r * s;
-    m >>= 1;
-    if (m == 0) break;
-    s = s * s;
+// The sums use exponents from -42 to 58.
+constexpr std::int32_t kLargestExponent = 63;
+
+TEST(IntPower, PowersOfTwoAreExactForEveryExponent) {
+  for (std::int32_t k = -kLargestExponent; k <= kLargestExponent; ++k) {
+    EXPECT_EQ(IntPower(2.0L, k), std::ldexp(1.0L, k)) << "k = " << k;
+    EXPECT_EQ(IntPower(0.5L, k), std::ldexp(1.0L, -k)) << "k = " << k;
   }
-  return k < 0 ? 1 / r : r;
 }
 
-TEST(IntegerPowers, EveryExponentIsBitForBitThePlainLoop) {
-  // Bases from the ranges the sums see: a, b of region 1; π, τ, c of region 2.
-  for (const Extended x : {5.73L, 7.1L, 0.9133L, 3.86L, 0.0006228L, 22.5865L, 0.83L, 1.98L,
-                           0.33L, 1.48L, -1.7L}) {
-    const IntegerPowers powers(x);
-    for (std::int32_t k = -IntegerPowers::kMaxExponent; k <= IntegerPowers::kMaxExponent; ++k) {
-      EXPECT_EQ(powers(k), PlainIntegerPower(x, k)) << "x = " << x << ", k = " << k;
+TEST(IntPower, AgreesWithTheLibraryPowerToExtendedPrecision) {
+  for (const Extended x : {7.1L, 0.9133L, 3.86L, 22.5865L, 0.0006228L, 1.48L, -1.7L}) {
+    for (std::int32_t k = -kLargestExponent; k <= kLargestExponent; ++k) {
+      const Extended expected = std::pow(x, static_cast<Extended>(k));
+      EXPECT_NEAR(IntPower(x, k) / expected, 1.0L, 1e-16L) << "x = " << x << ", k = " << k;
     }
   }
 }
 
-TEST(IntegerPowers, ZerothPowerIsOneEvenOfZero) {
-  EXPECT_EQ(IntegerPowers(0.0L)(0), 1.0L);
-  EXPECT_EQ(IntegerPowers(2.5L)(0), 1.0L);
+TEST(IntPower, ZerothPowerIsOneEvenOfZero) {
+  EXPECT_EQ(IntPower(0.0L, 0), 1.0L);
+  EXPECT_EQ(IntPower(-3.0L, 0), 1.0L);
 }
 
 }  // namespace

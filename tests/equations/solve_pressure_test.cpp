@@ -94,6 +94,19 @@ TEST(SolvePressure, RoundTripsOverAGridOfPressures) {
   }
 }
 
+// Above a few MPa the rounding noise of sums formed in double exceeds 1e-12 kJ/kg, and
+// about one in four of these targets is never reached; in extended precision all are.
+TEST(SolvePressure, ReachesRoundEnthalpyAndLatentHeatTargetsAtHighPressure) {
+  const NamedFunction& water = kSaturationFunctions[0];
+  const NamedFunction& latentHeat = kSaturationFunctions[2];
+  for (double target = 1000; target <= 1940; target += 20) {
+    EXPECT_TRUE(Reaches(water, target, SolvePressure(true, EnthalpyBW, target)));
+  }
+  for (double target = 320; target <= 1600; target += 20) {
+    EXPECT_TRUE(Reaches(latentHeat, target, SolvePressure(false, LatentHeat, target)));
+  }
+}
+
 // Below the dip around 4 °C and above the value at the top of the interval, the volume of
 // boiling water has no solution in the half-interval the first step selects.
 TEST(SolvePressure, UnreachableTargetsStopWithoutAValue) {
