@@ -40,4 +40,13 @@ void LoadCoefSet(const std::array<CoefRecord, N>& rows, std::int32_t marker) {
   CoefTable[kMarkerRecord] = CoefRecord{marker, 0, 0.0};
 }
 
+// The running sum, in extended precision, of term(record) over records [first, end), in
+// record order.
+template <typename Term>
+Extended SumOverRecords(int first, int end, Term term) {
+  Extended sum = 0;
+  for (int i = first; i < end; ++i) sum = sum + term(CoefTable[i]);
+  return sum;
+}
+
 }  // namespace mirelt

@@ -8,6 +8,7 @@ namespace mirelt {
 namespace {
 
 // IF97 Table 2: I, J, n.
+// clang-format off
 constexpr std::array<CoefRecord, kRegion1Terms> kRegion1Set{{
     {0, -2, 0.14632971213167},
     {0, -1, -0.84548187169114},
@@ -44,12 +45,13 @@ constexpr std::array<CoefRecord, kRegion1Terms> kRegion1Set{{
     {31, -40, 0.18228094581404e-23},
     {32, -41, -0.93537087292458e-25},
 }};
+// clang-format on
 
 constexpr Extended kReducingPressure = 16.53L;
 constexpr Extended kReducingTemperature = 1386.0L;
 constexpr Extended kPiShift = 7.1L;
 constexpr Extended kTauShift = 1.222L;
-constexpr Extended kGasConstant = 0.461526L;          // kJ/(kg·K)
+constexpr Extended kGasConstant = 0.461526L;           // kJ/(kg·K)
 constexpr Extended kGasConstantVolume = 0.000461526L;  // R / 1000: m³/kg from R·T/p, p in MPa
 
 Extended ShiftedPi() { return kPiShift - CurrentPi; }
@@ -64,30 +66,22 @@ void PrepareRegion1(Extended p, Extended T) {
 }
 
 Extended Region1Gamma(Extended a, Extended b) {
-  Extended sum = 0;
-  for (int i = 0; i < kRegion1Terms; ++i) {
-    const CoefRecord& c = CoefTable[i];
-    sum = sum + (IntPower(a, c.I) * c.n) * IntPower(b, c.J);
-  }
-  return sum;
+  return SumOverRecords(0, kRegion1Terms, [=](const CoefRecord& c) {
+    return (IntPower(a, c.I) * c.n) * IntPower(b, c.J);
+  });
 }
 
+// γπ = −Σ: each term is subtracted from the running sum (x − t is x + (−t) exactly).
 Extended Region1GammaPi(Extended a, Extended b) {
-  Extended sum = 0;
-  for (int i = 0; i < kRegion1Terms; ++i) {
-    const CoefRecord& c = CoefTable[i];
-    sum = sum - (IntPower(a, c.I - 1) * (static_cast<Extended>(c.I) * c.n)) * IntPower(b, c.J);
-  }
-  return sum;
+  return SumOverRecords(0, kRegion1Terms, [=](const CoefRecord& c) {
+    return -((IntPower(a, c.I - 1) * (static_cast<Extended>(c.I) * c.n)) * IntPower(b, c.J));
+  });
 }
 
 Extended Region1GammaTau(Extended a, Extended b) {
-  Extended sum = 0;
-  for (int i = 0; i < kRegion1Terms; ++i) {
-    const CoefRecord& c = CoefTable[i];
-    sum = sum + ((IntPower(a, c.I) * c.n) * c.J) * IntPower(b, c.J - 1);
-  }
-  return sum;
+  return SumOverRecords(0, kRegion1Terms, [=](const CoefRecord& c) {
+    return ((IntPower(a, c.I) * c.n) * c.J) * IntPower(b, c.J - 1);
+  });
 }
 
 Extended Region1Volume(Extended p, Extended T) {

@@ -12,6 +12,7 @@ namespace {
 constexpr int kRegion2Terms = kRegion2IdealTerms + kRegion2ResidualTerms;
 
 // IF97 Table 10 (I = 0, J°, n°), then Table 11 (I, J, n).
+// clang-format off
 constexpr std::array<CoefRecord, kRegion2Terms> kRegion2Set{{
     {0, 0, -0.96927686500217e1},
     {0, 1, 0.10086655968018e2},
@@ -66,10 +67,11 @@ constexpr std::array<CoefRecord, kRegion2Terms> kRegion2Set{{
     {24, 40, 0.55414715350778e-16},
     {24, 58, -0.94369707241210e-6},
 }};
+// clang-format on
 
 constexpr Extended kReducingTemperature = 540.0L;
 constexpr Extended kResidualTauShift = 0.5L;
-constexpr Extended kGasConstant = 0.461526L;          // kJ/(kg·K)
+constexpr Extended kGasConstant = 0.461526L;           // kJ/(kg·K)
 constexpr Extended kGasConstantVolume = 0.000461526L;  // R / 1000: m³/kg from R·T/p, p in MPa
 
 constexpr int kFirstResidual = kRegion2IdealTerms;
@@ -86,50 +88,35 @@ void PrepareRegion2(Extended p, Extended T) {
 }
 
 Extended Region2Gamma0(Extended pi, Extended tau) {
-  Extended sum = 0;
-  for (int i = 0; i < kRegion2IdealTerms; ++i) {
-    const CoefRecord& c = CoefTable[i];
-    sum = sum + IntPower(tau, c.J) * c.n;
-  }
+  const Extended sum = SumOverRecords(
+      0, kRegion2IdealTerms, [=](const CoefRecord& c) { return IntPower(tau, c.J) * c.n; });
   return sum + std::log(pi);
 }
 
 Extended Region2Gamma0Pi(Extended pi) { return 1 / pi; }
 
 Extended Region2Gamma0Tau(Extended tau) {
-  Extended sum = 0;
-  for (int i = 0; i < kRegion2IdealTerms; ++i) {
-    const CoefRecord& c = CoefTable[i];
-    sum = sum + IntPower(tau, c.J - 1) * (static_cast<Extended>(c.J) * c.n);
-  }
-  return sum;
+  return SumOverRecords(0, kRegion2IdealTerms, [=](const CoefRecord& c) {
+    return IntPower(tau, c.J - 1) * (static_cast<Extended>(c.J) * c.n);
+  });
 }
 
 Extended Region2GammaR(Extended pi, Extended c) {
-  Extended sum = 0;
-  for (int i = kFirstResidual; i < kEndResidual; ++i) {
-    const CoefRecord& r = CoefTable[i];
-    sum = sum + (IntPower(pi, r.I) * r.n) * IntPower(c, r.J);
-  }
-  return sum;
+  return SumOverRecords(kFirstResidual, kEndResidual, [=](const CoefRecord& r) {
+    return (IntPower(pi, r.I) * r.n) * IntPower(c, r.J);
+  });
 }
 
 Extended Region2GammaRPi(Extended pi, Extended c) {
-  Extended sum = 0;
-  for (int i = kFirstResidual; i < kEndResidual; ++i) {
-    const CoefRecord& r = CoefTable[i];
-    sum = sum + (IntPower(pi, r.I - 1) * (static_cast<Extended>(r.I) * r.n)) * IntPower(c, r.J);
-  }
-  return sum;
+  return SumOverRecords(kFirstResidual, kEndResidual, [=](const CoefRecord& r) {
+    return (IntPower(pi, r.I - 1) * (static_cast<Extended>(r.I) * r.n)) * IntPower(c, r.J);
+  });
 }
 
 Extended Region2GammaRTau(Extended pi, Extended c) {
-  Extended sum = 0;
-  for (int i = kFirstResidual; i < kEndResidual; ++i) {
-    const CoefRecord& r = CoefTable[i];
-    sum = sum + ((IntPower(pi, r.I) * r.n) * r.J) * IntPower(c, r.J - 1);
-  }
-  return sum;
+  return SumOverRecords(kFirstResidual, kEndResidual, [=](const CoefRecord& r) {
+    return ((IntPower(pi, r.I) * r.n) * r.J) * IntPower(c, r.J - 1);
+  });
 }
 
 Extended Region2Volume(Extended p, Extended T) {

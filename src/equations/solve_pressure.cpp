@@ -5,10 +5,10 @@
 namespace mirelt {
 namespace {
 
-constexpr double kLowerEnd = 0.0006228;   // MPa
-constexpr double kUpperEnd = 22.5865;     // MPa, a little above the critical point
-constexpr double kStart = 1.0;            // MPa, the first pressure evaluated
-constexpr Extended kTolerance = 1e-12L;   // absolute, in f's unit
+constexpr double kLowerEnd = 0.0006228;  // MPa
+constexpr double kUpperEnd = 22.5865;    // MPa, a little above the critical point
+constexpr double kStart = 1.0;           // MPa, the first pressure evaluated
+constexpr Extended kTolerance = 1e-12L;  // absolute, in f's unit
 constexpr Extended kHalving = 0.5L;
 // The bisection reaches two adjacent doubles within about 64 halvings; a target that is
 // still missed by then has no solution in the selected half-interval.

@@ -70,8 +70,8 @@ struct NamedOperation {
 };
 
 const NamedOperation kOperations[] = {
-    {"Region1Volume", Region1Volume},   {"Region1Enthalpy", Region1Enthalpy},
-    {"Region1Entropy", Region1Entropy}, {"Region2Volume", Region2Volume},
+    {"Region1Volume", Region1Volume},     {"Region1Enthalpy", Region1Enthalpy},
+    {"Region1Entropy", Region1Entropy},   {"Region2Volume", Region2Volume},
     {"Region2Enthalpy", Region2Enthalpy}, {"Region2Entropy", Region2Entropy},
 };
 

@@ -12,6 +12,6 @@ inline ::testing::AssertionResult AgreesTo(int digits, long double expected, lon
   if (std::isfinite(actual) && std::fabs(actual - expected) <= unit / 2) {
     return ::testing::AssertionSuccess();
   }
-  return ::testing::AssertionFailure() << actual << " differs from " << expected << " at "
-                                       << digits << " significant digits";
+  return ::testing::AssertionFailure()
+         << actual << " differs from " << expected << " at " << digits << " significant digits";
 }

@@ -25,8 +25,8 @@ testing::AssertionResult Reaches(const NamedFunction& fn, double target,
   if (!pressure) return testing::AssertionFailure() << fn.name << " never reaches " << target;
   const double miss = std::fabs(fn.f(*pressure) - target);
   if (miss < 1e-12) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << fn.name << "(" << *pressure << ") misses " << target
-                                     << " by " << miss;
+  return testing::AssertionFailure()
+         << fn.name << "(" << *pressure << ") misses " << target << " by " << miss;
 }
 
 TEST(SolvePressure, TargetMetAtTheStartReturnsOneAfterOneEvaluation) {
@@ -46,14 +46,10 @@ struct Solution {
 
 const Solution kSolutions[] = {
     {kSaturationFunctions[1], 2770, 0.834108},  // never the solution above 3.08 MPa
-    {kSaturationFunctions[1], 2508, 0.000806174},
-    {kSaturationFunctions[0], 1.06, 0.000622907},
-    {kSaturationFunctions[0], 1875.34, 21.1110},
-    {kSaturationFunctions[2], 2000, 1.09636},
-    {kSaturationFunctions[2], 560, 20.4104},
-    {kSaturationFunctions[3], 1, 0.0365538},
-    {kSaturationFunctions[4], 7, 0.292515},
-    {kSaturationFunctions[6], 1, 0.175682},
+    {kSaturationFunctions[1], 2508, 0.000806174}, {kSaturationFunctions[0], 1.06, 0.000622907},
+    {kSaturationFunctions[0], 1875.34, 21.1110},  {kSaturationFunctions[2], 2000, 1.09636},
+    {kSaturationFunctions[2], 560, 20.4104},      {kSaturationFunctions[3], 1, 0.0365538},
+    {kSaturationFunctions[4], 7, 0.292515},       {kSaturationFunctions[6], 1, 0.175682},
     {kSaturationFunctions[5], 0.0015, 11.3089},
 };
 
@@ -88,8 +84,7 @@ TEST(SolvePressure, RoundTripsOverAGridOfPressures) {
     for (int i = 0; i <= kSteps; ++i) {
       const double p0 = low * std::pow(high / low, static_cast<double>(i) / kSteps);
       const double target = fn.f(p0);
-      EXPECT_TRUE(Reaches(fn, target, SolvePressure(fn.increasing, fn.f, target)))
-          << "p0 = " << p0;
+      EXPECT_TRUE(Reaches(fn, target, SolvePressure(fn.increasing, fn.f, target))) << "p0 = " << p0;
     }
   }
 }
