@@ -1,0 +1,41 @@
+#pragma once
+
+// The calculation without any window: from the known property and the typed value to an
+// error message or the rows of the results table, and the names of those rows.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calculation/number_text.h"
+#include "properties/properties.h"
+
+namespace mirelt {
+
+inline constexpr std::string_view kNoValueMessage = "Не задано значение входной величины";
+inline constexpr std::string_view kNotANumberMessage = "Введенное выражение не число";
+inline constexpr std::string_view kOutOfRangeMessage =
+    "Значение входной величины не соответствует допустимому диапазону";
+
+struct ResultRow {
+  std::string Name;
+  std::string ValueText;
+  std::string OutUnit;
+};
+
+struct CalcOutcome {
+  std::optional<std::string> Error;  // one of the three messages, or none
+  std::vector<ResultRow> Rows;       // in table order; empty on error
+};
+
+// Reads valueText in the InUnit of the property at knownIndex of PropertyList, finds the
+// saturation pressure and computes every shown property but the known one (knownName, the
+// text of the list of known properties). On error sets ErrorMsg and leaves every Value as it
+// was.
+CalcOutcome CalculateRows(int knownIndex, const std::string& knownName,
+                          const std::string& valueText, char decimalSeparator);
+
+// The names of the result rows, in table order: every shown property but knownName.
+std::vector<std::string> ResultNames(const std::string& knownName);
+
+}  // namespace mirelt

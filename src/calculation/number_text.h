@@ -1,0 +1,31 @@
+#pragma once
+
+// Number text as the user types and reads it: locale-independent, with the decimal
+// separator passed in.
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "equations/extended.h"
+
+namespace mirelt {
+
+// A text that is not a number. Its message is never shown: callers report their own text.
+class EConvertError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Reads blanks, an optional sign, digits with at most one decimal separator, an optional
+// exponent (E or e, optional sign, digits) and blanks, and nothing else. Throws
+// EConvertError for any other text and for a value beyond the extended range. The value is
+// correctly rounded; one too small for the extended range reads as zero with the text's sign.
+Extended StrToFloat(std::string_view text, char decimalSeparator);
+
+// The fixed-point form with `digits` decimals and at most `precision` significant digits,
+// or the scientific form when the integer part has more than `precision` digits. Precision
+// is held to 2..18 and digits to at most 18. Infinities and NaN are written INF, -INF, NAN.
+std::string FloatToStrF(Extended value, int precision, int digits, char decimalSeparator);
+
+}  // namespace mirelt

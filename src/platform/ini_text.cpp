@@ -1,0 +1,131 @@
+#include "platform/ini_text.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace mirelt {
+namespace {
+
+constexpr std::string_view kBlanks = " \t";
+
+// An all-blank text gives the empty view at its end, so the result always points into `text`.
+std::string_view TrimBlanks(std::string_view text) {
+  const auto first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return text.substr(text.size());
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+bool IsBlank(std::string_view text) { return TrimBlanks(text).empty(); }
+
+// Only ASCII letters fold: the C library's tolower would depend on the locale.
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameName(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+}
+
+std::string_view Unquoted(std::string_view value) {
+  const bool quoted = value.size() >= 2 && value.front() == value.back() &&
+                      (value.front() == '"' || value.front() == '\'');
+  return quoted ? value.substr(1, value.size() - 2) : value;
+}
+
+struct Line {
+  std::string_view body;    // without its line end
+  std::string_view ending;  // "\n", "\r\n", or empty on an unterminated last line
+};
+
+std::vector<Line> SplitLines(std::string_view text) {
+  std::vector<Line> lines;
+  while (!text.empty()) {
+    const auto newline = text.find('\n');
+    const std::string_view whole = text.substr(0, newline == text.npos ? text.size() : newline + 1);
+    text.remove_prefix(whole.size());
+    std::string_view body = whole;
+    if (body.ends_with('\n')) body.remove_suffix(body.ends_with("\r\n") ? 2 : 1);
+    lines.push_back({body, whole.substr(body.size())});
+  }
+  return lines;
+}
+
+std::optional<std::string_view> SectionName(std::string_view body) {
+  body = TrimBlanks(body);
+  const auto close = body.rfind(']');
+  if (!body.starts_with('[') || close == body.npos) return std::nullopt;
+  return TrimBlanks(body.substr(1, close - 1));
+}
+
+struct KeyLine {
+  std::string_view key;
+  std::string_view value;  // blanks around it removed, quotes kept
+};
+
+std::optional<KeyLine> ParseKeyLine(std::string_view body) {
+  const auto equals = body.find('=');
+  if (equals == body.npos) return std::nullopt;
+  return KeyLine{TrimBlanks(body.substr(0, equals)), TrimBlanks(body.substr(equals + 1))};
+}
+
+struct Place {
+  std::optional<std::size_t> key_line;     // the key's first line in the section
+  std::optional<std::size_t> section_end;  // the section's last non-blank line, or its header
+};
+
+// Only the first section of the name counts, for reading and writing alike.
+Place Locate(const std::vector<Line>& lines, std::string_view section, std::string_view key) {
+  Place place;
+  bool inside = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (const auto name = SectionName(lines[i].body)) {
+      if (inside) break;
+      inside = SameName(*name, section);
+      if (inside) place.section_end = i;
+    } else if (inside && !IsBlank(lines[i].body)) {
+      place.section_end = i;
+      const auto entry = ParseKeyLine(lines[i].body);
+      if (!place.key_line && entry && SameName(entry->key, key)) place.key_line = i;
+    }
+  }
+  return place;
+}
+
+}  // namespace
+
+std::optional<std::string> FindIniValue(std::string_view text, std::string_view section,
+                                        std::string_view key) {
+  const auto lines = SplitLines(text);
+  const auto place = Locate(lines, section, key);
+  if (!place.key_line) return std::nullopt;
+  return std::string(Unquoted(ParseKeyLine(lines[*place.key_line].body)->value));
+}
+
+std::string SetIniValue(std::string_view text, std::string_view section, std::string_view key,
+                        std::string_view value) {
+  const auto lines = SplitLines(text);
+  const auto place = Locate(lines, section, key);
+  const auto offset = [text](std::string_view part) {
+    return static_cast<std::size_t>(part.data() - text.data());
+  };
+  const std::string_view eol = !lines.empty() && lines.front().ending == "\r\n" ? "\r\n" : "\n";
+  const std::string entry = std::string(key) + "=" + std::string(value) + std::string(eol);
+
+  std::string result(text);
+  if (place.key_line) {
+    // The key's own spelling and the blanks before the value stay.
+    const Line& line = lines[*place.key_line];
+    const std::size_t from = offset(ParseKeyLine(line.body)->value);
+    result.replace(from, offset(line.body) + line.body.size() - from, value);
+  } else if (place.section_end) {
+    // After the section's last non-blank line, so blank lines keep separating it from the next.
+    const Line& line = lines[*place.section_end];
+    const std::string lead = line.ending.empty() ? std::string(eol) : "";
+    result.insert(offset(line.ending) + line.ending.size(), lead + entry);
+  } else {
+    if (!lines.empty() && lines.back().ending.empty()) result += eol;
+    if (!lines.empty() && !IsBlank(lines.back().body)) result += eol;
+    result += "[" + std::string(section) + "]" + std::string(eol) + entry;
+  }
+  return result;
+}
+
+}  // namespace mirelt

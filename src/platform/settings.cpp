@@ -1,0 +1,64 @@
+#include "platform/settings.h"
+
+#include <array>
+#include <system_error>
+#include <utility>
+
+#include "platform/private_profile.h"
+
+namespace mirelt {
+namespace {
+
+constexpr char kConfiguration[] = "Configuration";
+constexpr char kProperties[] = "Properties";
+constexpr char kHelpFileWritten[] = "Mirelt.hlp";
+
+// In the order of the property list, which is also the order in the file.
+constexpr std::array<std::pair<const char*, bool TSettings::*>, 9> kPropertyKeys{{
+    {"Pressure", &TSettings::Pressure},
+    {"Temperature", &TSettings::Temperature},
+    {"EntpBW", &TSettings::EntpBW},
+    {"EntpSS", &TSettings::EntpSS},
+    {"EntrpBW", &TSettings::EntrpBW},
+    {"EntrpSS", &TSettings::EntrpSS},
+    {"VolumeBW", &TSettings::VolumeBW},
+    {"VolumeSS", &TSettings::VolumeSS},
+    {"HeatSat", &TSettings::HeatSat},
+}};
+
+}  // namespace
+
+TSettings ReadSettings(const std::filesystem::path& file) {
+  const TIniFile ini(file);
+  const TSettings defaults;
+  TSettings settings;
+  settings.HelpFile = ini.ReadString(kConfiguration, "HelpFile", defaults.HelpFile);
+  settings.Sound = ini.ReadBool(kConfiguration, "Sound", defaults.Sound);
+  settings.Hints = ini.ReadBool(kConfiguration, "Hints", defaults.Hints);
+  settings.Properties = ini.ReadBool(kConfiguration, "Properties", defaults.Properties);
+  settings.Units = ini.ReadInteger(kConfiguration, "Units", defaults.Units);
+  // The rest of the program knows only these two unit systems.
+  if (settings.Units != 0 && settings.Units != 1) settings.Units = 0;
+  for (const auto& [key, field] : kPropertyKeys) {
+    settings.*field = ini.ReadBool(kProperties, key, defaults.*field);
+  }
+  return settings;
+}
+
+void SaveSettings(const TSettings& settings, const std::filesystem::path& file) {
+  // A fresh machine may lack the directory; if it cannot be made, the first write reports it.
+  std::error_code ignored;
+  std::filesystem::create_directories(file.parent_path(), ignored);
+
+  TIniFile ini(file);
+  ini.WriteString(kConfiguration, "HelpFile", kHelpFileWritten);
+  ini.WriteBool(kConfiguration, "Sound", settings.Sound);
+  ini.WriteBool(kConfiguration, "Properties", settings.Properties);
+  ini.WriteInteger(kConfiguration, "Units", settings.Units);
+  ini.WriteBool(kConfiguration, "Hints", settings.Hints);
+  for (const auto& [key, field] : kPropertyKeys) {
+    ini.WriteBool(kProperties, key, settings.*field);
+  }
+}
+
+}  // namespace mirelt

@@ -1,0 +1,33 @@
+#pragma once
+
+// The user's settings as the settings file holds them: section "Configuration" for the
+// window-wide ones, section "Properties" for which of the nine properties are shown.
+
+#include <filesystem>
+#include <string>
+
+namespace mirelt {
+
+// Each field carries the default that applies when its key cannot be read.
+struct TSettings {
+  std::string HelpFile;
+  bool Sound = true;
+  bool Hints = true;
+  bool Properties = true;  // true: all properties are shown; false: the chosen ones
+  int Units = 0;           // 0 SI, 1 technical
+  bool Pressure = true, Temperature = true, EntpBW = true, EntpSS = true, EntrpBW = true,
+       EntrpSS = true, VolumeBW = true, VolumeSS = true, HeatSat = true;
+
+  bool operator==(const TSettings&) const = default;
+};
+
+// Each key falls back to its default on its own; a missing file gives all defaults. "Units"
+// other than 0 or 1 reads as 0. Never fails.
+TSettings ReadSettings(const std::filesystem::path& file);
+
+// Writes every key with its own file operation, creating the file's directory if needed.
+// "HelpFile" is always written as "Mirelt.hlp". Throws EIniFileException at the first write
+// that fails; the keys before it stay written.
+void SaveSettings(const TSettings& settings, const std::filesystem::path& file);
+
+}  // namespace mirelt

@@ -1,0 +1,135 @@
+#pragma once
+
+// The nine saturation properties: each knows its name, its units, the range of values it
+// accepts as the known one, how to reach the saturation pressure from such a value, and how
+// to compute itself at a saturation pressure.
+//
+// Internal units: pressure in MPa, temperature in K, enthalpy and latent heat in kJ/kg,
+// entropy in kJ/(kg·K), specific volume in m³/kg. All conversions from and to the user's
+// units happen inside the objects.
+//
+// The objects and the globals below are shared state: one thread at a time.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "properties/property_texts.h"
+
+namespace mirelt {
+
+class TSWProperty {
+ public:
+  virtual ~TSWProperty() = default;
+
+  std::string Name;
+  double Value = 0;                  // the last CalcValue result, in OutUnit
+  std::array<std::string, 5> Units;  // entries 1 to 5: SI, technical, further input units
+  std::string InUnit;                // unit of the typed known value
+  std::string OutUnit;               // unit of Value
+  std::int32_t UnitCount = 0;        // how many of Units the unit list offers
+  bool Show = false;
+  std::int32_t Precision = 0;  // significant digits of the shown value
+  std::int32_t Digits = 0;     // decimals of the shown value
+
+  // Computes the property at saturation pressure p (MPa) into Value, in OutUnit.
+  virtual void CalcValue(double p) = 0;
+  // The saturation pressure (MPa) for known value x in InUnit; false when x is outside the
+  // accepted range or no saturation state has that value.
+  virtual bool GetPressure(double x, double& p) = 0;
+  // x typed in oldUnit, expressed in newUnit.
+  virtual double ConvertValue(const std::string& newUnit, const std::string& oldUnit, double x) = 0;
+
+  // Entry `index` (1 to 5) of Units.
+  const std::string& GetUnit(int index) const { return Units[index - 1]; }
+};
+
+class TPresSat final : public TSWProperty {
+ public:
+  TPresSat();
+  void CalcValue(double p) override;
+  bool GetPressure(double x, double& p) override;
+  double ConvertValue(const std::string& newUnit, const std::string& oldUnit, double x) override;
+};
+
+class TTempSat final : public TSWProperty {
+ public:
+  TTempSat();
+  void CalcValue(double p) override;
+  bool GetPressure(double x, double& p) override;
+  // The previous unit alone decides: from "К" it subtracts 273.15, from anything else it
+  // adds it. Callers pass two different units.
+  double ConvertValue(const std::string& newUnit, const std::string& oldUnit, double x) override;
+};
+
+struct SolvedKind;  // the constants of one caloric or volumetric kind
+
+// A property whose known value is turned into the saturation pressure by bisection.
+class TSolvedProperty : public TSWProperty {
+ public:
+  void CalcValue(double p) override;
+  bool GetPressure(double x, double& p) override;
+  double ConvertValue(const std::string& newUnit, const std::string& oldUnit, double x) override;
+
+ protected:
+  explicit TSolvedProperty(const SolvedKind& kind);
+
+ private:
+  const SolvedKind& kind_;
+};
+
+class TEntpBW final : public TSolvedProperty {
+ public:
+  TEntpBW();
+};
+class TEntpSS final : public TSolvedProperty {
+ public:
+  TEntpSS();
+};
+class THeatSat final : public TSolvedProperty {
+ public:
+  THeatSat();
+};
+class TEntrpBW final : public TSolvedProperty {
+ public:
+  TEntrpBW();
+};
+class TEntrpSS final : public TSolvedProperty {
+ public:
+  TEntrpSS();
+};
+class TVolumeBW final : public TSolvedProperty {
+ public:
+  TVolumeBW();
+};
+class TVolumeSS final : public TSolvedProperty {
+ public:
+  TVolumeSS();
+};
+
+struct PropertyEntry {
+  std::string Name;
+  TSWProperty* Object;
+};
+
+// The properties in the order of the list of known properties and of the result rows:
+// pressure, temperature, enthalpy, entropy and volume of boiling water and of steam (each
+// water first), latent heat. It refers to the objects and does not own them.
+using TPropertyList = std::vector<PropertyEntry>;
+
+extern TPropertyList* PropertyList;  // null before CreatePropertyObjects
+extern std::string ErrorMsg;         // the message of the latest error report
+extern int UnitSystem;               // output units: 0 SI, 1 technical
+extern bool SoundOn;                 // beep before an error report
+
+// Creates the nine objects and PropertyList.
+void CreatePropertyObjects();
+// Frees PropertyList, then the nine objects.
+void ReleasePropertyObjects();
+
+// The range of values to type for property `name` in `unit`, as the value box's hint shows
+// it; empty for a pair without a hint.
+std::string RangeHint(const std::string& name, const std::string& unit);
+
+}  // namespace mirelt

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calculation/calculation.h"
+#include "support/property_objects_fixture.h"
+
+namespace mirelt {
+namespace {
+
+// The objects as the window leaves them at start-up: every property shown, SI output units,
+// each known property typed in its first unit.
+class CalculateRowsTest : public PropertyObjectsFixture {
+ protected:
+  void SetUp() override {
+    PropertyObjectsFixture::SetUp();
+    for (const PropertyEntry& entry : *PropertyList) {
+      entry.Object->Show = true;
+      entry.Object->OutUnit = entry.Object->GetUnit(1);
+      entry.Object->InUnit = entry.Object->GetUnit(1);
+      entry.Object->Value = kUntouched;
+    }
+    ErrorMsg.clear();
+  }
+
+  static CalcOutcome Calculate(PropertyIndex known, const std::string& text, char separator = ',') {
+    return CalculateRows(known, (*PropertyList)[known].Name, text, separator);
+  }
+
+  static constexpr double kUntouched = 42;
+};
+
+struct Rejected {
+  PropertyIndex known;
+  const char* text;
+  std::string_view message;
+};
+
+const Rejected kRejected[] = {
+    {kPressure, "", kNoValueMessage},
+    {kPressure, "   ", kNotANumberMessage},
+    {kPressure, "abc", kNotANumberMessage},
+    {kPressure, "0.5", kNotANumberMessage},  // the point is not the separator here
+    {kPressure, "1 000", kNotANumberMessage},
+    {kPressure, "30", kOutOfRangeMessage},
+    {kPressure, "-1", kOutOfRangeMessage},
+    {kTemperature, "0", kOutOfRangeMessage},
+    {kVolumeBW, "0,001", kOutOfRangeMessage},  // accepted range, but no saturation state
+    {kVolumeBW, "0,0025", kOutOfRangeMessage},
+    {kPressure, "1e400", kOutOfRangeMessage},  // beyond the range of a double
+    {kPressure, "-1e400", kOutOfRangeMessage},
+};
+
+TEST_F(CalculateRowsTest, EachRejectedInputGivesItsMessageAndChangesNothing) {
+  for (const Rejected& rejected : kRejected) {
+    SCOPED_TRACE(::testing::Message() << "\"" << rejected.text << "\"");
+    ErrorMsg.clear();
+    const CalcOutcome outcome = Calculate(rejected.known, rejected.text);
+    ASSERT_TRUE(outcome.Error.has_value());
+    EXPECT_EQ(*outcome.Error, rejected.message);
+    EXPECT_EQ(ErrorMsg, rejected.message);
+    EXPECT_TRUE(outcome.Rows.empty());
+    for (const PropertyEntry& entry : *PropertyList) EXPECT_EQ(entry.Object->Value, kUntouched);
+  }
+}
+
+TEST_F(CalculateRowsTest, KnownPressureGivesTheEightOtherPropertiesInListOrder) {
+  const CalcOutcome outcome = Calculate(kPressure, "1");
+  ASSERT_FALSE(outcome.Error.has_value());
+  const std::vector<ResultRow> expected = {
+      {"Температура", "453,04000", "К"},
+      {"Энтальпия воды", "762,683", "кДж/кг"},
+      {"Энтальпия пара", "2777,120", "кДж/кг"},
+      {"Энтропия воды", "2,1384", "кДж/(кг·К)"},
+      {"Энтропия пара", "6,5850", "кДж/(кг·К)"},
+      {"Удельный объем воды", "0,0011272", "куб.м/кг"},
+      {"Удельный объем пара", "0,1943489", "куб.м/кг"},
+      {"Теплота парообразования", "2014,437", "кДж/кг"},
+  };
+  ASSERT_EQ(outcome.Rows.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(outcome.Rows[i].Name, expected[i].Name);
+    EXPECT_EQ(outcome.Rows[i].ValueText, expected[i].ValueText) << expected[i].Name;
+    EXPECT_EQ(outcome.Rows[i].OutUnit, expected[i].OutUnit) << expected[i].Name;
+  }
+  EXPECT_FALSE(ErrorMsg.size()) << "a success leaves the last message alone";
+  EXPECT_EQ((*PropertyList)[kPressure].Object->Value, kUntouched) << "the known one is skipped";
+}
+
+TEST_F(CalculateRowsTest, KnownEnthalpyInTechnicalUnitsWithThePointAsSeparator) {
+  for (const PropertyEntry& entry : *PropertyList) entry.Object->OutUnit = entry.Object->GetUnit(2);
+  (*PropertyList)[kEntpBW].Object->InUnit = "ккал/кг";
+  const CalcOutcome outcome = Calculate(kEntpBW, " 100 ", '.');
+  ASSERT_FALSE(outcome.Error.has_value());
+  ASSERT_EQ(outcome.Rows.size(), 8u);
+  EXPECT_EQ(outcome.Rows[0].Name, "Давление");
+  EXPECT_EQ(outcome.Rows[0].OutUnit, "атм.");
+  EXPECT_EQ(outcome.Rows[0].ValueText.substr(0, 6), "1.0298");  // 0.100993 MPa
+  EXPECT_EQ(outcome.Rows[1].OutUnit, "°С");
+  EXPECT_EQ(outcome.Rows[2].Name, "Энтальпия пара") << "the known enthalpy has no row";
+}
+
+TEST_F(CalculateRowsTest, OnlyShownPropertiesGetRows) {
+  for (const PropertyEntry& entry : *PropertyList) entry.Object->Show = false;
+  (*PropertyList)[kHeatSat].Object->Show = true;
+  (*PropertyList)[kTemperature].Object->Show = true;
+  const CalcOutcome outcome = Calculate(kPressure, "0,101325");
+  ASSERT_EQ(outcome.Rows.size(), 2u);
+  EXPECT_EQ(outcome.Rows[0].Name, "Температура");
+  EXPECT_EQ(outcome.Rows[1].Name, "Теплота парообразования");
+  EXPECT_EQ((*PropertyList)[kEntpBW].Object->Value, kUntouched) << "hidden: not computed";
+}
+
+TEST_F(CalculateRowsTest, ResultNamesFollowTheSameRules) {
+  const std::vector<std::string> all = ResultNames("Температура");
+  ASSERT_EQ(all.size(), 8u);
+  EXPECT_EQ(all.front(), "Давление");
+  EXPECT_EQ(all[1], "Энтальпия воды");
+  EXPECT_EQ(all.back(), "Теплота парообразования");
+  (*PropertyList)[kPressure].Object->Show = false;
+  (*PropertyList)[kVolumeSS].Object->Show = false;
+  EXPECT_EQ(ResultNames("Температура").size(), 6u);
+  EXPECT_EQ(ResultNames("no such name").size(), 7u);
+}
+
+}  // namespace
+}  // namespace mirelt
