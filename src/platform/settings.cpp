@@ -1,8 +1,6 @@
 #include "platform/settings.h"
 
-#include <array>
 #include <system_error>
-#include <utility>
 
 #include "platform/private_profile.h"
 
@@ -12,19 +10,6 @@ namespace {
 constexpr char kConfiguration[] = "Configuration";
 constexpr char kProperties[] = "Properties";
 constexpr char kHelpFileWritten[] = "Mirelt.hlp";
-
-// In the order of the property list, which is also the order in the file.
-constexpr std::array<std::pair<const char*, bool TSettings::*>, 9> kPropertyKeys{{
-    {"Pressure", &TSettings::Pressure},
-    {"Temperature", &TSettings::Temperature},
-    {"EntpBW", &TSettings::EntpBW},
-    {"EntpSS", &TSettings::EntpSS},
-    {"EntrpBW", &TSettings::EntrpBW},
-    {"EntrpSS", &TSettings::EntrpSS},
-    {"VolumeBW", &TSettings::VolumeBW},
-    {"VolumeSS", &TSettings::VolumeSS},
-    {"HeatSat", &TSettings::HeatSat},
-}};
 
 }  // namespace
 
@@ -39,7 +24,7 @@ TSettings ReadSettings(const std::filesystem::path& file) {
   settings.Units = ini.ReadInteger(kConfiguration, "Units", defaults.Units);
   // The rest of the program knows only these two unit systems.
   if (settings.Units != 0 && settings.Units != 1) settings.Units = 0;
-  for (const auto& [key, field] : kPropertyKeys) {
+  for (const auto& [key, field] : kShowKeys) {
     settings.*field = ini.ReadBool(kProperties, key, defaults.*field);
   }
   return settings;
@@ -56,7 +41,7 @@ void SaveSettings(const TSettings& settings, const std::filesystem::path& file) 
   ini.WriteBool(kConfiguration, "Properties", settings.Properties);
   ini.WriteInteger(kConfiguration, "Units", settings.Units);
   ini.WriteBool(kConfiguration, "Hints", settings.Hints);
-  for (const auto& [key, field] : kPropertyKeys) {
+  for (const auto& [key, field] : kShowKeys) {
     ini.WriteBool(kProperties, key, settings.*field);
   }
 }

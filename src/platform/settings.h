@@ -3,6 +3,7 @@
 // The user's settings as the settings file holds them: section "Configuration" for the
 // window-wide ones, section "Properties" for which of the nine properties are shown.
 
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -20,6 +21,24 @@ struct TSettings {
 
   bool operator==(const TSettings&) const = default;
 };
+
+// The keys of section "Properties" with the fields they fill, in the order of the property
+// list.
+struct ShowKey {
+  const char* key;
+  bool TSettings::*field;
+};
+inline constexpr std::array<ShowKey, 9> kShowKeys{{
+    {"Pressure", &TSettings::Pressure},
+    {"Temperature", &TSettings::Temperature},
+    {"EntpBW", &TSettings::EntpBW},
+    {"EntpSS", &TSettings::EntpSS},
+    {"EntrpBW", &TSettings::EntrpBW},
+    {"EntrpSS", &TSettings::EntrpSS},
+    {"VolumeBW", &TSettings::VolumeBW},
+    {"VolumeSS", &TSettings::VolumeSS},
+    {"HeatSat", &TSettings::HeatSat},
+}};
 
 // Each key falls back to its default on its own; a missing file gives all defaults. "Units"
 // other than 0 or 1 reads as 0. Never fails.

@@ -5,6 +5,7 @@
 
 #include "calculation/calculation.h"
 #include "support/property_objects_fixture.h"
+#include "support/rows_at_one_megapascal.h"
 
 namespace mirelt {
 namespace {
@@ -68,21 +69,12 @@ TEST_F(CalculateRowsTest, EachRejectedInputGivesItsMessageAndChangesNothing) {
 TEST_F(CalculateRowsTest, KnownPressureGivesTheEightOtherPropertiesInListOrder) {
   const CalcOutcome outcome = Calculate(kPressure, "1");
   ASSERT_FALSE(outcome.Error.has_value());
-  const std::vector<ResultRow> expected = {
-      {"Температура", "453,04000", "К"},
-      {"Энтальпия воды", "762,683", "кДж/кг"},
-      {"Энтальпия пара", "2777,120", "кДж/кг"},
-      {"Энтропия воды", "2,1384", "кДж/(кг·К)"},
-      {"Энтропия пара", "6,5850", "кДж/(кг·К)"},
-      {"Удельный объем воды", "0,0011272", "куб.м/кг"},
-      {"Удельный объем пара", "0,1943489", "куб.м/кг"},
-      {"Теплота парообразования", "2014,437", "кДж/кг"},
-  };
+  const auto& expected = kRowsAtOneMegapascal;
   ASSERT_EQ(outcome.Rows.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(outcome.Rows[i].Name, expected[i].Name);
-    EXPECT_EQ(outcome.Rows[i].ValueText, expected[i].ValueText) << expected[i].Name;
-    EXPECT_EQ(outcome.Rows[i].OutUnit, expected[i].OutUnit) << expected[i].Name;
+    EXPECT_EQ(outcome.Rows[i].Name, expected[i].name);
+    EXPECT_EQ(outcome.Rows[i].ValueText, expected[i].valueText) << expected[i].name;
+    EXPECT_EQ(outcome.Rows[i].OutUnit, expected[i].unit) << expected[i].name;
   }
   EXPECT_FALSE(ErrorMsg.size()) << "a success leaves the last message alone";
   EXPECT_EQ((*PropertyList)[kPressure].Object->Value, kUntouched) << "the known one is skipped";

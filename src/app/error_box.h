@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace mirelt {
+
+// The modal error window: a red disc with a white cross, the message and "OK".
+class TErrorBox : public QDialog {
+ public:
+  explicit TErrorBox(QWidget* owner);
+
+  QLabel* Image1;
+  QPlainTextEdit* MemoMsg;
+  QPushButton* Button1;
+
+ private:
+  // Fills MemoMsg with ErrorMsg.
+  void FormCreate();
+};
+
+}  // namespace mirelt

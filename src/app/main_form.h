@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QWidget;
+
+namespace mirelt {
+
+class TResultsGrid;
+
+// The main window "Насыщение": the known property, its value and unit, the results table and
+// the compute button, under the menu bar.
+class TMainForm : public QMainWindow {
+ public:
+  TMainForm();
+  ~TMainForm() override;
+
+  // Reads the known value, computes and fills the results table, or reports the error.
+  void Calculate();
+  // Shows ErrorMsg in the modal error window, after the beep when sound is on.
+  void Error();
+
+  // Handlers.
+  void BtnCountClick();
+  void BoxNameChange();
+  void BoxIndexChange();
+
+  // Controls.
+  QFrame* Bevel1;
+  QLabel* Label1;
+  QLabel* Label2;
+  QLabel* Label3;
+  QComboBox* BoxName;
+  QLineEdit* ValueBox;
+  QComboBox* BoxIndex;
+  QLabel* Label4;
+  QLabel* Label5;
+  QLabel* Label6;
+  TResultsGrid* StringGrid1;
+  QPushButton* BtnCount;
+  QWidget* Panel1;
+
+  // Menu.
+  QMenu* ControlItem;
+  QAction* CopyItem;
+  QAction* PasteItem;
+  QAction* ExitItem;
+  QMenu* PropertyItem;
+  QMenu* OutUnitItem;
+  QAction* OllPropItem;
+  QAction* ChocePropItem;
+  QMenu* SystemItem;
+  QAction* SIUnitItem;
+  QAction* TehUnitItem;
+  QMenu* N2;
+  QAction* CallCalcItem;
+  QAction* N1;
+  QMenu* ToolsItem;
+  QAction* SoundItem;
+  QAction* HintItem;
+  QAction* SaveItem;
+  QMenu* HelpItem;
+  QAction* HelpAboutItem;
+
+ private:
+  void CreateControls(QWidget* client);
+  void CreateMenu();
+  // Start-up: the property objects, the settings, the lists and the result names.
+  void FormCreate();
+  // Empties the results table and writes the names of the rows a calculation will fill.
+  void WriteResultNames();
+  void SetValueBoxHint();
+  QString KnownName() const;
+};
+
+}  // namespace mirelt

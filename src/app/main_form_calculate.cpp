@@ -1,0 +1,38 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <memory>
+
+#include "app/beep.h"
+#include "app/error_box.h"
+#include "app/gui_text.h"
+#include "app/main_form.h"
+#include "app/results_grid.h"
+#include "calculation/calculation.h"
+
+namespace mirelt {
+
+void TMainForm::BtnCountClick() { Calculate(); }
+
+void TMainForm::Calculate() {
+  const CalcOutcome outcome = CalculateRows(BoxName->currentIndex(), FromQt(KnownName()),
+                                            FromQt(ValueBox->text()), DecimalSeparator());
+  if (outcome.Error) {
+    Error();
+    ValueBox->setFocus();
+    // An empty box has nothing to select; a rejected value is selected to be typed over.
+    if (*outcome.Error != kNoValueMessage) ValueBox->selectAll();
+    return;
+  }
+  StringGrid1->Empty();
+  StringGrid1->WriteRows(outcome.Rows);
+  ValueBox->setFocus();
+  ValueBox->selectAll();
+}
+
+void TMainForm::Error() {
+  const auto box = std::make_unique<TErrorBox>(this);
+  if (SoundOn) Beep();
+  box->exec();
+}
+
+}  // namespace mirelt

@@ -1,0 +1,47 @@
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "app/gui_text.h"
+#include "app/main_form.h"
+#include "calculation/calculation.h"
+
+namespace mirelt {
+
+void TMainForm::BoxNameChange() {
+  BoxIndex->clear();
+  TSWProperty& known = *(*PropertyList)[BoxName->currentIndex()].Object;
+  for (int unit = 1; unit <= known.UnitCount; ++unit) BoxIndex->addItem(ToQt(known.GetUnit(unit)));
+  BoxIndex->setCurrentIndex(0);
+  known.InUnit = FromQt(BoxIndex->currentText());
+  ValueBox->clear();
+  ValueBox->setFocus();
+  WriteResultNames();
+  SetValueBoxHint();
+}
+
+void TMainForm::BoxIndexChange() {
+  TSWProperty& known = *(*PropertyList)[BoxName->currentIndex()].Object;
+  const std::string previousUnit = known.InUnit;
+  known.InUnit = FromQt(BoxIndex->currentText());
+  // Re-picking the selected unit converts nothing: the temperature would gain 273.15.
+  if (!ValueBox->text().isEmpty() && known.InUnit != previousUnit) {
+    const char separator = DecimalSeparator();
+    double typed;
+    try {
+      typed = static_cast<double>(StrToFloat(FromQt(ValueBox->text()), separator));
+    } catch (const EConvertError&) {
+      ErrorMsg = kNotANumberMessage;
+      Error();
+      ValueBox->setFocus();
+      ValueBox->selectAll();
+      return;
+    }
+    const double converted = known.ConvertValue(known.InUnit, previousUnit, typed);
+    ValueBox->setText(ToQt(FloatToStrF(converted, 6, 3, separator)));
+  }
+  ValueBox->setFocus();
+  ValueBox->deselect();
+  SetValueBoxHint();
+}
+
+}  // namespace mirelt

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QTableWidget>
+#include <string>
+#include <vector>
+
+#include "calculation/calculation.h"
+
+namespace mirelt {
+
+// The results table: three text columns (name, value, unit), never fewer than seven rows,
+// 2-pixel grid lines, one selected cell, no editing.
+class TResultsGrid : public QTableWidget {
+ public:
+  static constexpr int kMinimumRows = 7;
+
+  explicit TResultsGrid(QWidget* parent);
+
+  // Every cell becomes empty, then the row count is set back to seven.
+  void Empty();
+  // Writes the names into column 0 from row 0 on, adding rows past the seventh.
+  void WriteNames(const std::vector<std::string>& names);
+  // Writes name, value text and unit of each row from row 0 on, adding rows past the seventh.
+  void WriteRows(const std::vector<ResultRow>& rows);
+
+  QString CellText(int row, int column) const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void SetCellText(int row, int column, const std::string& text);
+};
+
+}  // namespace mirelt
