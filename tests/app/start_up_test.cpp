@@ -2,9 +2,11 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDir>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QToolTip>
 
 #include "app/application_hints.h"
 #include "main_form_fixture.h"
@@ -170,6 +172,23 @@ TEST_F(StartUpTest, MenuBarHoldsEveryItemInOrder) {
   EXPECT_EQ(form->CallCalcItem->shortcut().toString(), "Ctrl+C");
   EXPECT_TRUE(form->OllPropItem->actionGroup()->isExclusive());
   EXPECT_TRUE(form->SIUnitItem->actionGroup()->isExclusive());
+}
+
+// The hint switch lets the value box's tooltip through or swallows it.
+TEST_F(StartUpTest, ValueBoxTooltipShowsOnlyWhileHintsAreOn) {
+  Start();
+  const auto tooltipAfterHover = [&] {
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), form->ValueBox->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(form->ValueBox, &hover);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  };
+  EXPECT_EQ(tooltipAfterHover(), "(0,000623 - 22,129)");
+  SetShowHint(false);
+  EXPECT_EQ(tooltipAfterHover(), "");
+  EXPECT_TRUE(form->BoxName->toolTip().isEmpty()) << "the lists keep their hints to themselves";
+  EXPECT_TRUE(form->BtnCount->toolTip().isEmpty());
 }
 
 TEST_F(StartUpTest, OnlyTheValueBoxAndTheButtonTakeTheTabKey) {
