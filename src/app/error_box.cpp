@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "app/fixed_dialog.h"
 #include "app/fonts.h"
 #include "app/gui_text.h"
 #include "properties/properties.h"
@@ -14,8 +15,7 @@
 namespace mirelt {
 
 TErrorBox::TErrorBox(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    : QDialog(owner, kFixedDialogFlags) {
   setObjectName(QStringLiteral("ErrorBox"));
   setWindowTitle(QStringLiteral("Ошибка"));
   setFont(SansSerif(11));
