@@ -14,8 +14,7 @@
 
 namespace mirelt {
 
-TErrorBox::TErrorBox(QWidget* owner)
-    : QDialog(owner, kFixedDialogFlags) {
+TErrorBox::TErrorBox(QWidget* owner) : QDialog(owner, kFixedDialogFlags) {
   setObjectName(QStringLiteral("ErrorBox"));
   setWindowTitle(QStringLiteral("Ошибка"));
   setFont(SansSerif(11));

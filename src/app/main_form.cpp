@@ -12,7 +12,9 @@
 #include "app/application_hints.h"
 #include "app/fonts.h"
 #include "app/gui_text.h"
+#include "app/labels.h"
 #include "app/menu_shortcuts_first.h"
+#include "app/output_panel.h"
 #include "app/results_grid.h"
 #include "platform/settings.h"
 #include "platform/settings_location.h"
@@ -22,14 +24,6 @@ namespace {
 
 constexpr int kClientWidth = 442;
 constexpr int kClientHeight = 304;
-
-QLabel* NewLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->move(left, top);
-  label->adjustSize();
-  return label;
-}
 
 QComboBox* NewList(QWidget* parent, const char* name, const QString& hint, const QFont& font,
                    const QRect& geometry) {
@@ -124,11 +118,11 @@ void TMainForm::CreateControls(QWidget* client) {
     connect(enter, &QShortcut::activated, BtnCount, &QPushButton::click);
   }
 
-  Panel1 = new QWidget(client);
-  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1 = new TOutputPanel(client);
   Panel1->setGeometry(0, 3, kClientWidth, kClientHeight - 3);
-  Panel1->setAutoFillBackground(true);
   Panel1->hide();
+  connect(Panel1->BtnOk, &QPushButton::clicked, this, &TMainForm::BtnOkClick);
+  connect(Panel1->BtnCancel, &QPushButton::clicked, this, &TMainForm::BtnCancelClick);
 
   // Only the value box and the button take part in tabbing, the value box first.
   BtnCount->setFocusPolicy(Qt::StrongFocus);

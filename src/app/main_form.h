@@ -13,6 +13,7 @@ class QWidget;
 
 namespace mirelt {
 
+class TOutputPanel;
 class TResultsGrid;
 
 // The main window "Насыщение": the known property, its value and unit, the results table and
@@ -31,6 +32,21 @@ class TMainForm : public QMainWindow {
   void BtnCountClick();
   void BoxNameChange();
   void BoxIndexChange();
+  void ChocePropItemClick();
+  void BtnOkClick();
+  void BtnCancelClick();
+  void OllPropItemClick();
+  void SIUnitItemClick();
+  void TehUnitItemClick();
+  void CopyItemClick();
+  void PasteItemClick();
+  void ExitItemClick();
+  void CallCalcItemClick();
+  void ChoceSound();
+  void HintItemClick();
+  void SaveItemClick();
+  void HelpAbout();
+  void N1Click();
 
   // Controls.
   QFrame* Bevel1;
@@ -45,7 +61,7 @@ class TMainForm : public QMainWindow {
   QLabel* Label6;
   TResultsGrid* StringGrid1;
   QPushButton* BtnCount;
-  QWidget* Panel1;
+  TOutputPanel* Panel1;
 
   // Menu.
   QMenu* ControlItem;
@@ -77,6 +93,12 @@ class TMainForm : public QMainWindow {
   // Empties the results table and writes the names of the rows a calculation will fill.
   void WriteResultNames();
   void SetValueBoxHint();
+  // Output units of every property: 0 SI, 1 technical.
+  void SetUnitSystem(int system, QAction* item);
+  // Computes again when a value is typed, else puts the focus into the value box.
+  void Recalculate();
+  // Shows or hides the output selection; the copy and output commands work only without it.
+  void SetPanelShown(bool shown);
   QString KnownName() const;
 };
 

@@ -89,6 +89,23 @@ void TMainForm::CreateMenu() {
   HelpItem = NewMenu(bar, "HelpItem", QStringLiteral("&?"));
   HelpAboutItem = NewItem(HelpItem, "HelpAboutItem", QStringLiteral("О программе..."));
   bar->addMenu(HelpItem);
+
+  const std::pair<QAction*, void (TMainForm::*)()> handlers[] = {
+      {CopyItem, &TMainForm::CopyItemClick},
+      {PasteItem, &TMainForm::PasteItemClick},
+      {ExitItem, &TMainForm::ExitItemClick},
+      {OllPropItem, &TMainForm::OllPropItemClick},
+      {ChocePropItem, &TMainForm::ChocePropItemClick},
+      {SIUnitItem, &TMainForm::SIUnitItemClick},
+      {TehUnitItem, &TMainForm::TehUnitItemClick},
+      {CallCalcItem, &TMainForm::CallCalcItemClick},
+      {N1, &TMainForm::N1Click},
+      {SoundItem, &TMainForm::ChoceSound},
+      {HintItem, &TMainForm::HintItemClick},
+      {SaveItem, &TMainForm::SaveItemClick},
+      {HelpAboutItem, &TMainForm::HelpAbout},
+  };
+  for (const auto& [item, handler] : handlers) connect(item, &QAction::triggered, this, handler);
 }
 
 }  // namespace mirelt

@@ -77,6 +77,12 @@ QString TResultsGrid::CellText(int row, int column) const {
   return cell ? cell->text() : QString();
 }
 
+void TResultsGrid::SetUnitColumnWidth(int width) {
+  horizontalHeader()->resizeSection(2, width + kLineWidth);
+}
+
+int TResultsGrid::UnitColumnWidth() const { return columnWidth(2) - kLineWidth; }
+
 void TResultsGrid::SetCellText(int row, int column, const std::string& text) {
   if (row >= rowCount()) setRowCount(row + 1);
   setItem(row, column, new QTableWidgetItem(ToQt(text)));

@@ -24,6 +24,9 @@ class TResultsGrid : public QTableWidget {
   void WriteRows(const std::vector<ResultRow>& rows);
 
   QString CellText(int row, int column) const;
+  // The width of the units column, without its grid line.
+  void SetUnitColumnWidth(int width);
+  int UnitColumnWidth() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
