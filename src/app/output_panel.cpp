@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QPainter>
 #include <QPushButton>
 
 namespace mirelt {
@@ -41,9 +42,31 @@ constexpr CheckBoxRow kSteam[] = {
 };
 // clang-format on
 
+// A group box whose caption sits on the etched frame's top line, so that the check boxes
+// placed just under the caption stay inside the frame.
+class EtchedGroupBox : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const QRect frame = rect().adjusted(0, metrics.height() / 2, -2, -2);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(frame);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(frame.translated(1, 1));
+    const QRect caption(7, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+    painter.fillRect(caption, palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(caption, Qt::AlignCenter, title());
+  }
+};
+
 QGroupBox* NewGroup(QWidget* panel, const char* name, const QString& caption,
                     const QRect& geometry) {
-  auto* group = new QGroupBox(caption, panel);
+  auto* group = new EtchedGroupBox(caption, panel);
   group->setObjectName(QString::fromLatin1(name));
   group->setGeometry(geometry);
   return group;
