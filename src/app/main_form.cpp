@@ -165,9 +165,11 @@ void TMainForm::FormCreate() {
   SetValueBoxHint();
 }
 
-void TMainForm::WriteResultNames() {
+int TMainForm::WriteResultNames() {
+  const std::vector<std::string> names = ResultNames(FromQt(KnownName()));
   StringGrid1->Empty();
-  StringGrid1->WriteNames(ResultNames(FromQt(KnownName())));
+  StringGrid1->WriteNames(names);
+  return static_cast<int>(names.size());
 }
 
 void TMainForm::SetValueBoxHint() {

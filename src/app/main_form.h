@@ -90,8 +90,9 @@ class TMainForm : public QMainWindow {
   void CreateMenu();
   // Start-up: the property objects, the settings, the lists and the result names.
   void FormCreate();
-  // Empties the results table and writes the names of the rows a calculation will fill.
-  void WriteResultNames();
+  // Empties the results table and writes the names of the rows a calculation will fill;
+  // returns how many.
+  int WriteResultNames();
   void SetValueBoxHint();
   // Output units of every property: 0 SI, 1 technical.
   void SetUnitSystem(int system, QAction* item);

@@ -1,15 +1,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 
-#include "app/gui_text.h"
 #include "app/main_form.h"
 #include "app/output_panel.h"
 #include "app/results_grid.h"
-#include "calculation/calculation.h"
+#include "properties/properties.h"
 
 namespace mirelt {
 namespace {
@@ -38,10 +36,8 @@ void TMainForm::BtnOkClick() {
   for (std::size_t i = 0; i < checks.size(); ++i) {
     (*PropertyList)[i].Object->Show = checks[i]->isChecked();
   }
-  const std::vector<std::string> names = ResultNames(FromQt(KnownName()));
-  StringGrid1->Empty();
-  StringGrid1->WriteNames(names);
-  StringGrid1->SetUnitColumnWidth(names.size() > 7 ? kNarrowUnitColumn : kWideUnitColumn);
+  const int written = WriteResultNames();
+  StringGrid1->SetUnitColumnWidth(written > 7 ? kNarrowUnitColumn : kWideUnitColumn);
   SetPanelShown(false);
   Recalculate();
 }
