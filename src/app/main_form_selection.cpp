@@ -1,5 +1,7 @@
 #include <QComboBox>
 #include <QLineEdit>
+#include <cmath>
+#include <string_view>
 
 #include "app/gui_text.h"
 #include "app/main_form.h"
@@ -26,17 +28,26 @@ void TMainForm::BoxIndexChange() {
   // Re-picking the selected unit converts nothing: the temperature would gain 273.15.
   if (!ValueBox->text().isEmpty() && known.InUnit != previousUnit) {
     const char separator = DecimalSeparator();
+    const auto reject = [this](std::string_view message) {
+      ErrorMsg = message;
+      Error();
+      ValueBox->setFocus();
+      ValueBox->selectAll();
+    };
     double typed;
     try {
       typed = static_cast<double>(StrToFloat(FromQt(ValueBox->text()), separator));
     } catch (const EConvertError&) {
-      ErrorMsg = kNotANumberMessage;
-      Error();
-      ValueBox->setFocus();
-      ValueBox->selectAll();
+      reject(kNotANumberMessage);
       return;
     }
     const double converted = known.ConvertValue(known.InUnit, previousUnit, typed);
+    // Beyond the double range (typed so, or once converted) the box would read INF and the
+    // typed number would be lost: it stays as typed, and the range is reported.
+    if (!std::isfinite(converted)) {
+      reject(kOutOfRangeMessage);
+      return;
+    }
     ValueBox->setText(ToQt(FloatToStrF(converted, 6, 3, separator)));
   }
   ValueBox->setFocus();

@@ -32,20 +32,29 @@ std::string_view Unquoted(std::string_view value) {
 
 struct Line {
   std::string_view body;    // without its line end
-  std::string_view ending;  // "\n", "\r\n", or empty on an unterminated last line
+  std::string_view ending;  // "\n", "\r\n", "\r", or empty on an unterminated last line
 };
 
+// A lone CR ends a line too: a last line written by an editor that ends lines so would keep
+// it in its value, and a key appended after such a line must stay a line of its own.
 std::vector<Line> SplitLines(std::string_view text) {
   std::vector<Line> lines;
   while (!text.empty()) {
-    const auto newline = text.find('\n');
-    const std::string_view whole = text.substr(0, newline == text.npos ? text.size() : newline + 1);
-    text.remove_prefix(whole.size());
-    std::string_view body = whole;
-    if (body.ends_with('\n')) body.remove_suffix(body.ends_with("\r\n") ? 2 : 1);
-    lines.push_back({body, whole.substr(body.size())});
+    const auto end = text.find_first_of("\r\n");
+    std::size_t ending = 0;
+    if (end != text.npos) ending = text.substr(end, 2) == "\r\n" ? 2 : 1;
+    const std::string_view body = text.substr(0, end == text.npos ? text.size() : end);
+    lines.push_back({body, text.substr(body.size(), ending)});
+    text.remove_prefix(body.size() + ending);
   }
   return lines;
+}
+
+// A UTF-8 byte-order mark, which some editors put before the first line, is not text.
+std::string_view WithoutByteOrderMark(std::string_view text) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  return text;
 }
 
 std::optional<std::string_view> SectionName(std::string_view body) {
@@ -93,7 +102,7 @@ Place Locate(const std::vector<Line>& lines, std::string_view section, std::stri
 
 std::optional<std::string> FindIniValue(std::string_view text, std::string_view section,
                                         std::string_view key) {
-  const auto lines = SplitLines(text);
+  const auto lines = SplitLines(WithoutByteOrderMark(text));
   const auto place = Locate(lines, section, key);
   if (!place.key_line) return std::nullopt;
   return std::string(Unquoted(ParseKeyLine(lines[*place.key_line].body)->value));
@@ -101,13 +110,18 @@ std::optional<std::string> FindIniValue(std::string_view text, std::string_view 
 
 std::string SetIniValue(std::string_view text, std::string_view section, std::string_view key,
                         std::string_view value) {
-  const auto lines = SplitLines(text);
+  // The lines point into `text`, so a byte-order mark stays where it is.
+  const auto lines = SplitLines(WithoutByteOrderMark(text));
   const auto place = Locate(lines, section, key);
   const auto offset = [text](std::string_view part) {
     return static_cast<std::size_t>(part.data() - text.data());
   };
-  const std::string_view eol = !lines.empty() && lines.front().ending == "\r\n" ? "\r\n" : "\n";
-  const std::string entry = std::string(key) + "=" + std::string(value) + std::string(eol);
+  // New lines end as the first line does, unless said otherwise below.
+  const std::string_view eol =
+      !lines.empty() && !lines.front().ending.empty() ? lines.front().ending : "\n";
+  const auto entry = [&](std::string_view ending) {
+    return std::string(key) + "=" + std::string(value) + std::string(ending);
+  };
 
   std::string result(text);
   if (place.key_line) {
@@ -117,13 +131,15 @@ std::string SetIniValue(std::string_view text, std::string_view section, std::st
     result.replace(from, offset(line.body) + line.body.size() - from, value);
   } else if (place.section_end) {
     // After the section's last non-blank line, so blank lines keep separating it from the next.
+    // It ends as that line does, so that it cannot join with what follows into one line end.
     const Line& line = lines[*place.section_end];
-    const std::string lead = line.ending.empty() ? std::string(eol) : "";
-    result.insert(offset(line.ending) + line.ending.size(), lead + entry);
+    const std::string inserted =
+        line.ending.empty() ? std::string(eol) + entry(eol) : entry(line.ending);
+    result.insert(offset(line.ending) + line.ending.size(), inserted);
   } else {
     if (!lines.empty() && lines.back().ending.empty()) result += eol;
     if (!lines.empty() && !IsBlank(lines.back().body)) result += eol;
-    result += "[" + std::string(section) + "]" + std::string(eol) + entry;
+    result += "[" + std::string(section) + "]" + std::string(eol) + entry(eol);
   }
   return result;
 }

@@ -1,51 +1,40 @@
 #include "platform/private_profile.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <utility>
 
+#include "platform/durable_replace.h"
 #include "platform/ini_integer.h"
 #include "platform/ini_text.h"
+#include "platform/regular_file.h"
 
 namespace mirelt {
 namespace {
 
 constexpr std::size_t kMaxTextLength = 2047;
+// Far more than any settings file holds; a larger one is not a settings file.
+constexpr std::size_t kMaxFileBytes = 1024 * 1024;
 
-QString QtName(const std::filesystem::path& file) { return QFile::decodeName(file.c_str()); }
-
-// Nothing when the file is missing or cannot be read.
+// Nothing when the file is missing, cannot be read or is not a settings file at all.
 std::optional<std::string> ReadBytes(const std::filesystem::path& file) {
-  QFile in(QtName(file));
-  if (!in.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = in.readAll();
-  if (in.error() != QFileDevice::NoError) return std::nullopt;
-  return bytes.toStdString();
+  auto read = ReadRegularFile(file, kMaxFileBytes);
+  if (read.state != RegularFileRead::State::kRead) return std::nullopt;
+  return std::move(read.bytes);
 }
 
 // The text that a write starts from: empty for a new file. A file that exists but cannot be
 // read, or has no write bit (which the rename would not respect), is not to be replaced.
 std::optional<std::string> TextToUpdate(const std::filesystem::path& file) {
-  std::error_code error;
-  const auto status = std::filesystem::status(file, error);
-  if (status.type() == std::filesystem::file_type::not_found) return std::string();
+  auto read = ReadRegularFile(file, kMaxFileBytes);
+  using State = RegularFileRead::State;
+  if (read.state == State::kMissing) return std::string();
   using std::filesystem::perms;
   const perms write_bits = perms::owner_write | perms::group_write | perms::others_write;
-  if (error || (status.permissions() & write_bits) == perms::none) return std::nullopt;
-  return ReadBytes(file);
-}
-
-// QSaveFile writes a temporary file beside the target and renames it over the target: it keeps
-// the permission bits, writes through symlinks and removes the temporary file on failure.
-bool ReplaceBytes(const std::filesystem::path& file, const std::string& bytes) {
-  QSaveFile out(QtName(file));
-  return out.open(QIODevice::WriteOnly) &&
-         out.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-             static_cast<qint64>(bytes.size()) &&
-         out.commit();
+  if (read.state == State::kRefused || (read.permissions & write_bits) == perms::none) {
+    return std::nullopt;
+  }
+  return std::move(read.bytes);
 }
 
 }  // namespace
@@ -74,7 +63,7 @@ bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool def
 
 void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
   const auto text = TextToUpdate(file_);
-  if (!text || !ReplaceBytes(file_, SetIniValue(*text, section, key, value))) {
+  if (!text || !ReplaceFileContents(file_, SetIniValue(*text, section, key, value))) {
     throw EIniFileException(file_);
   }
 }

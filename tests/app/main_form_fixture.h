@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -98,6 +99,19 @@ class MainFormTest : public ::testing::Test {
   }
 
   QObject* FocusInWindow() const { return form->focusWidget(); }
+
+  static std::string SettingsFilePathForTest() {
+    return qEnvironmentVariable("XDG_CONFIG_HOME").toStdString() + "/Mirelt.ini";
+  }
+
+  // Runs the command "Сохранить"; returns the texts of the message boxes it shows.
+  std::vector<QString> SaveMessages() {
+    std::vector<QString> texts;
+    ModalAnswer answer(
+        [&](QDialog& dialog) { texts.push_back(dynamic_cast<QMessageBox&>(dialog).text()); });
+    form->SaveItem->trigger();
+    return texts;
+  }
 
   std::unique_ptr<TMainForm> form;
   int beeps = 0;

@@ -2,7 +2,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
 
 #include "app/application_hints.h"
 #include "main_form_fixture.h"
@@ -21,9 +20,6 @@ class MenuCommandsTest : public MainFormTest {
   QByteArray SettingsFile() const {
     QFile file(QString::fromStdString(SettingsFilePathForTest()));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
-  static std::string SettingsFilePathForTest() {
-    return qEnvironmentVariable("XDG_CONFIG_HOME").toStdString() + "/Mirelt.ini";
   }
 };
 
@@ -180,10 +176,7 @@ TEST_F(MenuCommandsTest, RefusedSaveIsShownAndChangesNothing) {
   QFile(QString::fromStdString(SettingsFilePathForTest())).setPermissions(QFile::ReadOwner);
   Start();
   form->SoundItem->trigger();
-  std::vector<QString> texts;
-  ModalAnswer answer(
-      [&](QDialog& dialog) { texts.push_back(dynamic_cast<QMessageBox&>(dialog).text()); });
-  form->SaveItem->trigger();
+  const auto texts = SaveMessages();
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0].toStdString(), "Unable to write to " + SettingsFilePathForTest());
   EXPECT_EQ(SettingsFile(), "[Configuration]\nSound=1\n");

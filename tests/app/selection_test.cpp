@@ -55,17 +55,38 @@ TEST_F(SelectionTest, UnitChangeWithAnEmptyBoxChangesOnlyTheUnitAndTheHint) {
   EXPECT_EQ(form->ValueBox->toolTip(), "(0,00623 - 221,29)");
 }
 
-TEST_F(SelectionTest, UnitChangeWithTextThatIsNotANumberIsReported) {
+struct RejectedUnitChange {
+  const char* typed;
+  const char* unit;
+  const char* message;
+};
+
+const RejectedUnitChange kRejectedUnitChanges[] = {
+    {"abc", "Па", "Введенное выражение не число"},
+    // Beyond the double range as typed, and once converted: never written as INF.
+    {"1e400", "Бар", "Значение входной величины не соответствует допустимому диапазону"},
+    {"1e303", "Па", "Значение входной величины не соответствует допустимому диапазону"},
+    {"-1e303", "Па", "Значение входной величины не соответствует допустимому диапазону"},
+};
+
+TEST_F(SelectionTest, UnitChangeThatCannotConvertIsReportedAndKeepsTheText) {
   Start();
-  Type("abc");
-  const auto messages = Answering([&] { Pick(form->BoxIndex, "Па"); });
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0], "Введенное выражение не число");
-  EXPECT_EQ(beeps, 1);
-  EXPECT_EQ(form->ValueBox->text(), "abc");
-  EXPECT_EQ(form->ValueBox->selectedText(), "abc");
-  EXPECT_EQ((*PropertyList)[0].Object->InUnit, "Па") << "the new unit stays";
-  EXPECT_EQ(form->ValueBox->toolTip(), "(0,000623 - 22,129)") << "the hint is not renewed";
+  for (const RejectedUnitChange& change : kRejectedUnitChanges) {
+    SCOPED_TRACE(::testing::Message() << change.typed << " to " << change.unit);
+    Pick(form->BoxName, "Давление");
+    Type(change.typed);
+    beeps = 0;
+    const auto messages = Answering([&] { Pick(form->BoxIndex, change.unit); });
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], change.message);
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(form->ValueBox->text(), change.typed);
+    EXPECT_EQ(form->ValueBox->selectedText(), change.typed);
+    EXPECT_EQ(FocusInWindow(), form->ValueBox);
+    EXPECT_EQ(form->BoxIndex->currentText(), change.unit);
+    EXPECT_EQ((*PropertyList)[0].Object->InUnit, change.unit) << "the new unit stays";
+    EXPECT_EQ(form->ValueBox->toolTip(), "(0,000623 - 22,129)") << "the hint is not renewed";
+  }
 }
 
 TEST_F(SelectionTest, PickingAPropertyStartsItAfresh) {

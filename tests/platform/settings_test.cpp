@@ -1,7 +1,12 @@
 #include "platform/settings.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "platform/private_profile.h"
@@ -133,6 +138,73 @@ TEST_F(SettingsTest, ReadOnlyFileIsRefusedAndKept) {
   }
   EXPECT_EQ(ReadBytes(File()), before);
   EXPECT_EQ(Names(), std::set<std::string>{"Mirelt.ini"});
+}
+
+// A real full disk: a 16 KiB tmpfs filled to the last byte. Mounting needs the right to.
+class SettingsFullDiskTest : public ScratchDirTest {
+ protected:
+  void SetUp() override {
+    ScratchDirTest::SetUp();
+    fs::create_directory(Disk());
+    if (::mount("tmpfs", Disk().c_str(), "tmpfs", 0, "size=16k") != 0) {
+      GTEST_SKIP() << "cannot mount a small file system: " << std::strerror(errno);
+    }
+    mounted_ = true;
+  }
+  void TearDown() override {
+    if (mounted_) ::umount2(Disk().c_str(), MNT_DETACH);
+  }
+
+  fs::path Disk() const { return Path("disk"); }
+
+  void FillDisk() const {
+    const fs::path filler = Disk() / "filler";
+    const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    const std::string block(4096, 'x');
+    while (::write(fd, block.data(), block.size()) > 0) {
+    }
+    while (::write(fd, block.data(), 1) > 0) {
+    }
+    ::close(fd);
+  }
+
+ private:
+  bool mounted_ = false;
+};
+
+TEST_F(SettingsFullDiskTest, SaveKeepsEveryByteAndSaysSo) {
+  const fs::path file = Disk() / "Mirelt.ini";
+  const std::string before =
+      "[Configuration]\nSound=0\nUnits=1\n; boiler house 3: read at 14 bar\n\n"
+      "[Properties]\nHeatSat=0\n";
+  WriteBytes(file, before);
+  FillDisk();
+  try {
+    SaveSettings(TSettings{}, file);
+    ADD_FAILURE() << "the save went through";
+  } catch (const EIniFileException& error) {
+    EXPECT_EQ(error.what(), "Unable to write to " + file.string());
+  }
+  EXPECT_EQ(ReadBytes(file), before);
+  for (const auto& entry : fs::directory_iterator(Disk())) {
+    EXPECT_TRUE(entry.path().filename() == "Mirelt.ini" || entry.path().filename() == "filler")
+        << entry.path();
+  }
+}
+
+TEST_F(SettingsTest, ByteOrderMarkHidesNothingAndStays) {
+  WriteBytes(File(), "\xEF\xBB\xBF[Configuration]\r\nSound=0\r\nUnits=1\r\n");
+  const TSettings settings = ReadSettings(File());
+  EXPECT_FALSE(settings.Sound);
+  EXPECT_EQ(settings.Units, 1);
+  SaveSettings(settings, File());
+  // Updated in place: no second section.
+  EXPECT_EQ(ReadBytes(File()),
+            "\xEF\xBB\xBF" +
+                WithCrlf("[Configuration]\nSound=0\nUnits=1\nHelpFile=Mirelt.hlp\nProperties=1\n"
+                         "Hints=1\n\n[Properties]\nPressure=1\nTemperature=1\nEntpBW=1\nEntpSS=1\n"
+                         "EntrpBW=1\nEntrpSS=1\nVolumeBW=1\nVolumeSS=1\nHeatSat=1\n"));
 }
 
 struct SoundCase : TableCase {

@@ -1,0 +1,79 @@
+#include "platform/durable_replace.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <optional>
+#include <string>
+
+#include "platform/file_descriptor.h"
+
+namespace mirelt {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The file a chain of symlinks ends at, which need not exist yet; nothing for a loop.
+std::optional<fs::path> FinalTarget(fs::path file) {
+  for (int depth = 0; depth < 40; ++depth) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(file, error))) return file;
+    const fs::path target = fs::read_symlink(file, error);
+    if (error) return std::nullopt;
+    file = target.is_absolute() ? target : file.parent_path() / target;
+  }
+  return std::nullopt;
+}
+
+// An existing file's bits, or what a newly created file would get.
+mode_t ModeFor(const fs::path& file) {
+  struct stat status {};
+  if (::stat(file.c_str(), &status) == 0) return status.st_mode & 07777;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+bool WriteAll(int fd, std::string_view bytes, const FileWriteCalls& calls) {
+  while (!bytes.empty()) {
+    const ssize_t written = calls.write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// So that the new name survives a power cut. A file system that cannot sync directories
+// answers EINVAL; nothing more can be done there.
+bool SyncDirectory(const fs::path& directory, const FileWriteCalls& calls) {
+  const FileDescriptor fd(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!fd.valid()) return false;
+  return calls.fsync(fd.get()) == 0 || errno == EINVAL;
+}
+
+}  // namespace
+
+bool ReplaceFileContents(const fs::path& file, std::string_view bytes,
+                         const FileWriteCalls& calls) {
+  const auto target = FinalTarget(file);
+  if (!target) return false;
+  const fs::path directory = target->has_parent_path() ? target->parent_path() : fs::path(".");
+
+  std::string temporary = target->string() + ".XXXXXX";
+  FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+  if (!fd.valid()) return false;
+  const bool complete = ::fchmod(fd.get(), ModeFor(*target)) == 0 &&
+                        WriteAll(fd.get(), bytes, calls) && calls.fsync(fd.get()) == 0 &&
+                        fd.Close() && calls.rename(temporary.c_str(), target->c_str()) == 0;
+  if (!complete) {
+    fd.Close();
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  return SyncDirectory(directory, calls);
+}
+
+}  // namespace mirelt
