@@ -1,8 +1,10 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run test bench install package clean
+.PHONY: all deps configure build run test bench fuzz install package clean
 
 all: build
 
@@ -23,6 +25,14 @@ test: build
 
 bench: build
 	$(BUILD_DIR)/bench/equations_bench
+
+# Each fuzz target for FUZZ_SECONDS, with clang's libFuzzer and sanitizers.
+fuzz:
+	@scripts/install-deps --fuzz
+	@cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
+		-DMIRELT_FUZZ=ON -DMIRELT_WERROR=OFF > /dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS)
+	@scripts/run-fuzzers $(FUZZ_DIR)/fuzz $(FUZZ_SECONDS)
 
 # DESTDIR, when given, stages the installation below it.
 install: build
