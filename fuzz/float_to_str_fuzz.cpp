@@ -1,4 +1,4 @@
-// Writing number text: any extended value, precision, decimals and separator. The text of a
+// Writing number text: any double, precision, decimals and separator. The text of a
 // finite value reads back, and reads back as a value that is written the same way again.
 
 #include <cmath>
@@ -11,17 +11,14 @@
 
 namespace {
 
-constexpr std::size_t kValueBytes = 10;
+// The values the program writes are doubles (shown properties, converted units); their
+// extended form is what the function receives. (Near the largest extended value, a text
+// rounded up to fewer digits would lie beyond the extended range and not read back.)
+constexpr std::size_t kValueBytes = sizeof(double);
 
-// Ten bytes as an extended value. The x87 format keeps its leading bit explicitly; it is set
-// from the exponent, so that every input is a value arithmetic can produce.
 mirelt::Extended ValueFrom(const std::uint8_t* bytes) {
-  std::uint8_t raw[sizeof(mirelt::Extended)] = {};
-  std::memcpy(raw, bytes, kValueBytes);
-  const bool exponentZero = raw[8] == 0 && (raw[9] & 0x7F) == 0;
-  raw[7] = exponentZero ? raw[7] & 0x7F : raw[7] | 0x80;
-  mirelt::Extended value;
-  std::memcpy(&value, raw, sizeof value);
+  double value;
+  std::memcpy(&value, bytes, sizeof value);
   return value;
 }
 

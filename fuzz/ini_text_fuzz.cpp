@@ -59,9 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string written = SetIniValue(text, section, key, value);
   FUZZ_CHECK(FindIniValue(written, section, key) == std::string(value));
   FUZZ_CHECK(StartsWithByteOrderMark(written) == StartsWithByteOrderMark(text));
-  // A byte-order mark in front changes nothing but itself.
-  if (StartsWithByteOrderMark(text)) {
-    const std::string_view unmarked = text.substr(3);
+  // A byte-order mark in front changes nothing but itself. Only one is skipped: a second one
+  // is text.
+  const std::string_view unmarked = text.substr(std::min<std::size_t>(3, text.size()));
+  if (StartsWithByteOrderMark(text) && !StartsWithByteOrderMark(unmarked)) {
     FUZZ_CHECK(FindIniValue(text, section, key) == FindIniValue(unmarked, section, key));
     FUZZ_CHECK(written ==
                std::string(text.substr(0, 3)) + SetIniValue(unmarked, section, key, value));

@@ -138,7 +138,10 @@ std::string SetIniValue(std::string_view text, std::string_view section, std::st
     result.insert(offset(line.ending) + line.ending.size(), inserted);
   } else {
     if (!lines.empty() && lines.back().ending.empty()) result += eol;
-    if (!lines.empty() && !IsBlank(lines.back().body)) result += eol;
+    // After a lone CR the blank line ends in CR too: a LF would join the CR into one line end.
+    if (!lines.empty() && !IsBlank(lines.back().body)) {
+      result += lines.back().ending == "\r" ? std::string_view("\r") : eol;
+    }
     result += "[" + std::string(section) + "]" + std::string(eol) + entry(eol);
   }
   return result;

@@ -135,6 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"ByteOrderMarkAlone", "\xEF\xBB\xBF", "\xEF\xBB\xBF[A]\nKey=new\n"},
         EditCase{"AppendAfterLoneCrLastLine", "[A]\nOne=1\r", "[A]\nOne=1\rKey=new\r"},
         EditCase{"UpdateLoneCrLastLine", "[A]\nKey=old\r", "[A]\nKey=new\r"},
+        EditCase{"NewSectionAfterLoneCrLastLine", "[B]\nOne=1\r",
+                 "[B]\nOne=1\r\r[A]\nKey=new\n"},
         EditCase{"CrFileGetsCrSection", "[B]\rOne=1\r", "[B]\rOne=1\r\r[A]\rKey=new\r"},
         EditCase{"KeyEndsAsTheLineBeforeIt", "[B]\r[A]\nOne=1\n\n[C]\n",
                  "[B]\r[A]\nOne=1\nKey=new\n\n[C]\n"},
