@@ -3,6 +3,7 @@
 // Number text as the user types and reads it: locale-independent, with the decimal
 // separator passed in.
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -16,6 +17,18 @@ class EConvertError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// A number text taken apart: the value is ±integerDigits.fractionDigits × 10^exponent. The
+// digit texts point into the text that was read.
+struct DecimalText {
+  bool negative = false;
+  std::string_view integerDigits;
+  std::string_view fractionDigits;
+  int exponent = 0;
+};
+
+// The pieces of a text that StrToFloat accepts as to its syntax; nothing for any other text.
+std::optional<DecimalText> ReadDecimalText(std::string_view text, char decimalSeparator);
 
 // Reads blanks, an optional sign, digits with at most one decimal separator, an optional
 // exponent (E or e, optional sign, digits) and blanks, and nothing else. Throws

@@ -1,5 +1,6 @@
 #include <cstddef>
 #include <locale>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -76,30 +77,33 @@ Extended ReadClassicNumber(const std::string& text) {
 
 }  // namespace
 
-Extended StrToFloat(std::string_view text, char decimalSeparator) {
+std::optional<DecimalText> ReadDecimalText(std::string_view text, char decimalSeparator) {
   TextReader reader(text);
   reader.SkipBlanks();
-  std::string classic;  // the same number with '.' as separator, for the standard conversion
-  if (reader.Take('-')) {
-    classic += '-';
-  } else {
-    reader.Take('+');
-  }
-  const std::string_view integerDigits = reader.TakeDigits();
+  DecimalText number;
+  number.negative = reader.Take('-');
+  if (!number.negative) reader.Take('+');
+  number.integerDigits = reader.TakeDigits();
   const bool hasSeparator = reader.Take(decimalSeparator);
-  if (integerDigits.empty() && !hasSeparator) throw EConvertError("no mantissa");
-  const std::string_view fractionDigits = hasSeparator ? reader.TakeDigits() : "";
-  const int exponent = reader.Take('E') || reader.Take('e') ? ReadExponent(reader) : 0;
+  if (number.integerDigits.empty() && !hasSeparator) return std::nullopt;
+  if (hasSeparator) number.fractionDigits = reader.TakeDigits();
+  number.exponent = reader.Take('E') || reader.Take('e') ? ReadExponent(reader) : 0;
   reader.SkipBlanks();
-  if (!reader.AtEnd()) throw EConvertError("not a number");
+  if (!reader.AtEnd()) return std::nullopt;
+  return number;
+}
 
-  // The leading 0 gives the separator alone a digit.
-  classic += '0';
-  classic += integerDigits;
+Extended StrToFloat(std::string_view text, char decimalSeparator) {
+  const auto number = ReadDecimalText(text, decimalSeparator);
+  if (!number) throw EConvertError("not a number");
+  // The same number with '.' as separator, for the standard conversion. The leading 0 gives
+  // the separator alone a digit.
+  std::string classic = number->negative ? "-0" : "0";
+  classic += number->integerDigits;
   classic += '.';
-  classic += fractionDigits;
+  classic += number->fractionDigits;
   classic += 'e';
-  classic += std::to_string(exponent);
+  classic += std::to_string(number->exponent);
   return ReadClassicNumber(classic);
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "scratch_dir_test_base.h"
-#include "table_case.h"
+#include "support/table_case.h"
 
 namespace mirelt {
 namespace {

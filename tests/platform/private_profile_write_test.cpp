@@ -4,7 +4,7 @@
 
 #include "platform/private_profile.h"
 #include "scratch_dir_test_base.h"
-#include "table_case.h"
+#include "support/table_case.h"
 
 namespace mirelt {
 namespace {

@@ -1,0 +1,88 @@
+#pragma once
+
+// Saturation tables: the calculation of the main window, repeated over a range of known
+// values, and the texts that carry a table or a result into other programs. No toolkit.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calculation/calculation.h"
+
+namespace mirelt {
+
+inline constexpr int kMaxTableRows = 10000;
+
+inline constexpr std::string_view kNoFromMessage = "Не задано начальное значение";
+inline constexpr std::string_view kNoToMessage = "Не задано конечное значение";
+inline constexpr std::string_view kNoStepMessage = "Не задан шаг";
+inline constexpr std::string_view kFromNotANumberMessage = "Начальное значение не число";
+inline constexpr std::string_view kToNotANumberMessage = "Конечное значение не число";
+inline constexpr std::string_view kStepNotANumberMessage = "Шаг не число";
+inline constexpr std::string_view kStepNotPositiveMessage = "Шаг должен быть больше нуля";
+inline constexpr std::string_view kFromAboveToMessage = "Начальное значение больше конечного";
+inline constexpr std::string_view kTooManyRowsMessage =
+    "В таблице больше 10 000 строк: увеличьте шаг или сузьте диапазон";
+
+// The known values of a table, FROM + i·STEP while they do not pass TO, computed exactly in
+// decimal and written with as many decimals as the most precise of the three texts.
+struct GridOutcome {
+  std::optional<std::string> error;  // one of the messages above
+  std::vector<std::string> values;
+};
+GridOutcome KnownValueTexts(std::string_view from, std::string_view to, std::string_view step,
+                            char decimalSeparator);
+
+struct TableRequest {
+  int knownIndex = 0;  // in PropertyList
+  std::string inUnit;  // of the known values
+  std::string from;
+  std::string to;
+  std::string step;
+  char decimalSeparator = ',';
+};
+
+struct TableColumn {
+  std::string name;
+  std::string unit;
+};
+
+struct SaturationTable {
+  // The known property, then every shown property but the known one, in table order.
+  std::vector<TableColumn> columns;
+  // Per known value in range: its text, then the shown properties' texts, exactly as the
+  // main window writes them for that text.
+  std::vector<std::vector<std::string>> rows;
+  // The known values out of the accepted range, left out of `rows`, in order.
+  std::vector<std::string> leftOut;
+};
+
+struct TableOutcome {
+  std::optional<std::string> error;  // a refused request: no row was computed
+  SaturationTable table;
+};
+
+// Computes a table with the objects' current Show and OutUnit. The objects' InUnit, Value
+// and ErrorMsg are as they were afterwards, so a window beside it sees no change.
+TableOutcome BuildSaturationTable(const TableRequest& request);
+
+// Cells of text for other programs: a header cell "name, unit" per column, then the rows.
+std::vector<std::vector<std::string>> TableCells(const SaturationTable& table);
+// The known property with the typed value and its unit, then the result rows.
+std::vector<std::vector<std::string>> ResultCells(const std::string& knownName,
+                                                  const std::string& valueText,
+                                                  const std::string& unit,
+                                                  const std::vector<ResultRow>& rows);
+
+// Tab-separated lines, each ended by LF.
+std::string TabSeparated(const std::vector<std::vector<std::string>>& cells);
+// RFC 4180: fields with the separator, a quote or a line end are quoted, quotes doubled,
+// lines ended by CR LF.
+std::string CommaSeparated(const std::vector<std::vector<std::string>>& cells, char separator);
+// Columns padded to their widths in characters, two blanks between them, each to the left or
+// (where `alignRight` says so) to the right; lines ended by LF, without trailing blanks.
+std::string AlignedColumns(const std::vector<std::vector<std::string>>& cells,
+                           const std::vector<bool>& alignRight);
+
+}  // namespace mirelt
