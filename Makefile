@@ -25,6 +25,7 @@ test: build
 
 bench: build
 	$(BUILD_DIR)/bench/equations_bench
+	$(BUILD_DIR)/bench/tables_bench
 
 # Each fuzz target for FUZZ_SECONDS, with clang's libFuzzer and sanitizers.
 fuzz:

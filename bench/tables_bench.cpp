@@ -1,0 +1,58 @@
+#include <benchmark/benchmark.h>
+
+#include <array>
+
+#include "tables/tables.h"
+
+namespace mirelt {
+namespace {
+
+struct TableRange {
+  const char* from;
+  const char* to;
+  const char* step;
+};
+
+// 10 000 known values in the first unit of each property, in PropertyList order, inside the
+// accepted range.
+constexpr std::array<TableRange, 9> kRanges{{
+    {"0,001", "19,999", "0,002"},
+    {"274", "622,9651", "0,0349"},
+    {"1", "1800,82", "0,18"},
+    {"2510", "2759,975", "0,025"},
+    {"0,04", "4,0396", "0,0004"},
+    {"4,9", "8,8996", "0,0004"},
+    {"0,00101", "0,00270983", "0,00000017"},
+    {"0,006", "198,9861", "0,0199"},
+    {"600", "2399,82", "0,18"},
+}};
+
+void BM_SaturationTable(benchmark::State& state) {
+  CreatePropertyObjects();
+  for (const PropertyEntry& entry : *PropertyList) {
+    entry.Object->Show = true;
+    entry.Object->OutUnit = entry.Object->GetUnit(1);
+  }
+  const auto known = static_cast<int>(state.range(0));
+  const TableRange& range = kRanges[known];
+  const TableRequest request{known, (*PropertyList)[known].Object->GetUnit(1), range.from,
+                             range.to, range.step, ','};
+  const TableOutcome expected = BuildSaturationTable(request);
+  if (expected.error || expected.table.rows.size() + expected.table.leftOut.size() != 10000) {
+    state.SkipWithError("the range does not give 10 000 rows");
+  }
+  state.SetLabel((*PropertyList)[known].Name);
+  TableOutcome timed;
+  for (auto _ : state) {
+    timed = BuildSaturationTable(request);
+    benchmark::DoNotOptimize(timed);
+  }
+  // The loop timed the whole table: the same rows as the one built before it.
+  if (timed.table.rows != expected.table.rows) state.SkipWithError("a timed table differs");
+  state.counters["rows"] = static_cast<double>(timed.table.rows.size());
+  ReleasePropertyObjects();
+}
+BENCHMARK(BM_SaturationTable)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace mirelt
