@@ -1,0 +1,74 @@
+#include "cli/cli_texts.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "cli/property_keys.h"
+#include "properties/properties.h"
+
+namespace mirelt {
+namespace {
+
+constexpr std::string_view kUsage =
+    "Использование:\n"
+    "  mirelt-cli state СВОЙСТВО ЗНАЧЕНИЕ [параметры]   одно вычисление, как в главном окне\n"
+    "  mirelt-cli table СВОЙСТВО ОТ ДО ШАГ [параметры]  таблица по диапазону значений\n";
+
+constexpr std::string_view kOptions =
+    "Параметры (до или после аргументов):\n"
+    "  --unit ЕДИНИЦА         единица известного свойства; по умолчанию первая из его единиц\n"
+    "  --system si|tech       система единиц результатов: международная (si, по умолчанию)\n"
+    "                         или техническая (tech)\n"
+    "  --show КЛЮЧИ           выводимые свойства, ключи через запятую; по умолчанию все\n"
+    "  --format text|csv|tsv  вид вывода: столбцы, CSV или через табуляцию; по умолчанию text\n"
+    "  --decimal-comma        запятая как десятичный разделитель (в CSV поля тогда\n"
+    "                         разделяет ';')\n"
+    "  --help                 эта справка\n"
+    "  --version              версия программы\n"
+    "  --                     конец параметров: дальше только аргументы, даже если\n"
+    "                         значение начинается с '-'\n";
+
+constexpr std::string_view kValues =
+    "\nЗначения читаются так же, как поле ввода главного окна. В таблице не более\n"
+    "10 000 строк; значения вне допустимого диапазона пропускаются и называются в\n"
+    "потоке ошибок.\n";
+
+constexpr std::string_view kExitStatus =
+    "Код возврата: 0 — готово; 1 — значение не задано, не число или вне допустимого\n"
+    "диапазона (в таблице — хотя бы одно); 2 — ошибка в командной строке.\n";
+
+}  // namespace
+
+const std::string_view kVersionText = "mirelt-cli " MIRELT_VERSION;
+
+std::string UnitNotOfferedMessage(std::string_view unit, std::string_view propertyName) {
+  return "единица «" + std::string(unit) + "» не подходит для свойства «" +
+         std::string(propertyName) + "»";
+}
+
+std::string UsageErrorText(std::string_view message) {
+  return "mirelt-cli: " + std::string(message) + "\n" + std::string(kUsage) +
+         "Подробнее: mirelt-cli --help\n";
+}
+
+std::string HelpText() {
+  std::string text = std::string(kUsage) + "\n" + std::string(kOptions) +
+                     "\nСвойства (ключ или название) и их единицы (или их запись латиницей):\n";
+  for (std::size_t i = 0; i < PropertyList->size(); ++i) {
+    const PropertyEntry& entry = (*PropertyList)[i];
+    text += "  " + std::string(PropertyKey(static_cast<int>(i)));
+    text.append(4 - PropertyKey(static_cast<int>(i)).size(), ' ');
+    text += entry.Name + ":";
+    std::vector<std::string> units;  // the volumes' SI and technical units are the same
+    for (int unit = 1; unit <= entry.Object->UnitCount; ++unit) {
+      const std::string& name = entry.Object->GetUnit(unit);
+      if (std::ranges::find(units, name) != units.end()) continue;
+      text += (units.empty() ? " " : ", ") + name + " (" + std::string(AsciiTwin(name)) + ")";
+      units.push_back(name);
+    }
+    text += "\n";
+  }
+  return text + std::string(kValues) + "\n" + std::string(kExitStatus);
+}
+
+}  // namespace mirelt

@@ -1,0 +1,37 @@
+#pragma once
+
+// The command line of mirelt-cli, read into a request or into what to tell the user instead.
+
+#include <array>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace mirelt {
+
+enum class Command { kState, kTable };
+enum class OutputFormat { kText, kCsv, kTsv };
+
+struct CliRequest {
+  Command command = Command::kState;
+  int known = 0;     // index in PropertyList
+  std::string unit;  // of the known value, as the property names it
+  int unitSystem = 0;
+  std::array<bool, 9> shown{true, true, true, true, true, true, true, true, true};
+  OutputFormat format = OutputFormat::kText;
+  char decimalSeparator = '.';
+  std::vector<std::string> values;  // VALUE, or FROM TO STEP
+};
+
+struct UsageError {
+  std::string message;
+};
+struct HelpRequest {};
+struct VersionRequest {};
+
+using CommandLine = std::variant<CliRequest, UsageError, HelpRequest, VersionRequest>;
+
+// Needs the property objects: it checks names and units against them.
+CommandLine ParseCommandLine(int argc, const char* const* argv);
+
+}  // namespace mirelt

@@ -1,0 +1,61 @@
+#pragma once
+
+// Runs mirelt-cli as a separate process and collects what it says.
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace mirelt {
+
+struct ProcessResult {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+inline std::string ReadWhole(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+inline ProcessResult RunCli(const std::vector<std::string>& arguments) {
+  const auto dir = std::filesystem::temp_directory_path();
+  const std::string stem = "mirelt-cli-test-" + std::to_string(::getpid());
+  const auto outFile = dir / (stem + ".out");
+  const auto errFile = dir / (stem + ".err");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
+  posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
+  std::vector<std::string> words{MIRELT_CLI_PATH};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  ProcessResult result;
+  pid_t pid = 0;
+  if (posix_spawn(&pid, MIRELT_CLI_PATH, &actions, nullptr, argv.data(), environ) == 0) {
+    int wait = 0;
+    ::waitpid(pid, &wait, 0);
+    result.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  result.out = ReadWhole(outFile);
+  result.err = ReadWhole(errFile);
+  std::filesystem::remove(outFile);
+  std::filesystem::remove(errFile);
+  return result;
+}
+
+}  // namespace mirelt

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calculation/calculation.h"
+#include "cli_process.h"
+#include "support/table_case.h"
+
+namespace mirelt {
+namespace {
+
+using Words = std::vector<std::string>;
+
+const std::string kUsageStart = "Использование:\n";
+
+struct CliCase : TableCase {
+  Words arguments;
+  int status;
+  std::string out;
+  std::string err;  // without the usage that follows a usage error
+};
+
+class CliTest : public testing::TestWithParam<CliCase> {};
+
+TEST_P(CliTest, SaysWhatItMust) {
+  const CliCase& row = GetParam();
+  const ProcessResult result = RunCli(row.arguments);
+  EXPECT_EQ(result.status, row.status);
+  EXPECT_EQ(result.out, row.out);
+  const auto usage = result.err.find(kUsageStart);
+  EXPECT_EQ(result.err.substr(0, usage), row.err);
+  EXPECT_EQ(usage != std::string::npos, row.status == 2) << "usage after a usage error only";
+}
+
+const std::string kOutOfRange =
+    "Значение входной величины не соответствует допустимому диапазону\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    State, CliTest,
+    testing::Values(
+        CliCase{{"AlignedText"},
+                {"state", "h1", "762,683", "--decimal-comma", "--show", "p,T,r"},
+                0,
+                "Давление                 1,00000081000  МПа\n"
+                "Температура                  453,04000  К\n"
+                "Теплота парообразования       2014,437  кДж/кг\n",
+                ""},
+        CliCase{{"CsvWithDecimalCommaUsesSemicolons"},
+                {"state", "p", "1", "--format", "csv", "--decimal-comma", "--show", "T,s2"},
+                0,
+                "Температура;453,04000;К\r\nЭнтропия пара;6,5850;кДж/(кг·К)\r\n",
+                ""},
+        CliCase{{"CsvWithPointUsesCommas"},
+                {"--format", "csv", "state", "p", "1", "--show", "T"},
+                0,
+                "Температура,453.04000,К\r\n",
+                ""},
+        CliCase{{"TabSeparated"},
+                {"state", "T", "100", "--unit", "°С", "--format", "tsv", "--show", "p"},
+                0,
+                "Давление\t0.10141797800\tМПа\n",
+                ""},
+        CliCase{{"TechnicalUnitsAndListNames"},
+                {"state", "Температура", "100", "--unit", "C", "--system", "tech", "--show",
+                 "Давление,Теплота парообразования"},
+                0,
+                "Давление                 1.03417556000  атм.\n"
+                "Теплота парообразования        539.049  ккал/кг\n",
+                ""},
+        CliCase{{"KnownPropertyIsNoRow"}, {"state", "p", "1", "--show", "p"}, 0, "", ""},
+        CliCase{{"ValueAfterDoubleDash"},
+                {"state", "--unit", "C", "--", "T", "-5"},
+                1,
+                "",
+                kOutOfRange},
+        CliCase{{"NoValue"}, {"state", "p", ""}, 1, "", "Не задано значение входной величины\n"},
+        CliCase{{"NotANumber"}, {"state", "p", "1,5"}, 1, "", "Введенное выражение не число\n"},
+        CliCase{{"BeyondDouble"}, {"state", "p", "1e400"}, 1, "", kOutOfRange},
+        CliCase{{"NoSolution"}, {"state", "v1", "0.0025"}, 1, "", kOutOfRange}),
+    CaseName());
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CliTest,
+    testing::Values(CliCase{{"AlignedText"},
+                            {"table", "T", "10", "30", "10", "--unit", "C", "--show", "p,h1",
+                             "--decimal-comma"},
+                            0,
+                            "Температура, °С  Давление, МПа  Энтальпия воды, кДж/кг\n"
+                            "             10  0,00122818387                  42,021\n"
+                            "             20  0,00233921477                  83,920\n"
+                            "             30  0,00424668834                 125,745\n",
+                            ""},
+                    CliCase{{"LeftOutRowsNamedOnStderr"},
+                            {"table", "p", "0", "30", "10", "--format", "tsv", "--show", "T"},
+                            1,
+                            "Давление, МПа\tТемпература, К\n10\t584.15000\n20\t638.90000\n",
+                            "0: " + kOutOfRange + "30: " + kOutOfRange},
+                    CliCase{{"Csv"},
+                            {"table", "p", "1", "1,5", "0,5", "--format", "csv", "--decimal-comma",
+                             "--show", "T", "--system", "tech"},
+                            0,
+                            "Давление, МПа;Температура, °С\r\n1,0;179,89000\r\n1,5;198,30000\r\n",
+                            ""},
+                    CliCase{{"RefusedLimits"},
+                            {"table", "r", "1", "2", "0"},
+                            2,
+                            "",
+                            "mirelt-cli: Шаг должен быть больше нуля\n"}),
+    CaseName());
+
+INSTANTIATE_TEST_SUITE_P(
+    Usage, CliTest,
+    testing::Values(
+        CliCase{{"NoCommand"}, {}, 2, "", "mirelt-cli: не указана команда: state или table\n"},
+        CliCase{{"UnknownProperty"},
+                {"state", "x", "1"},
+                2,
+                "",
+                "mirelt-cli: неизвестное свойство: x\n"},
+        CliCase{{"KeysAreCaseSensitive"},
+                {"state", "t", "1"},
+                2,
+                "",
+                "mirelt-cli: неизвестное свойство: t\n"},
+        CliCase{{"UnitNotOffered"},
+                {"state", "p", "1", "--unit", "K"},
+                2,
+                "",
+                "mirelt-cli: единица «K» не подходит для свойства «Давление»\n"},
+        CliCase{{"LatinLookalikeIsNoUnit"},
+                {"state", "T", "300", "--unit", "K\xcc\x81"},
+                2,
+                "",
+                "mirelt-cli: единица «K\xcc\x81» не подходит для свойства «Температура»\n"},
+        CliCase{{"MissingArgument"},
+                {"table", "p", "0", "1"},
+                2,
+                "",
+                "mirelt-cli: не хватает аргументов\n"},
+        CliCase{
+            {"ExtraArgument"}, {"state", "p", "1", "2"}, 2, "", "mirelt-cli: лишний аргумент: 2\n"},
+        CliCase{{"UnknownOption"},
+                {"state", "p", "1", "--bogus"},
+                2,
+                "",
+                "mirelt-cli: неизвестный параметр: --bogus\n"},
+        CliCase{{"OptionWithoutValue"},
+                {"state", "p", "1", "--unit"},
+                2,
+                "",
+                "mirelt-cli: у параметра нет значения\n"},
+        CliCase{{"BadSystem"},
+                {"state", "p", "1", "--system", "SI"},
+                2,
+                "",
+                "mirelt-cli: --system: ожидается si или tech\n"},
+        CliCase{{"BadFormat"},
+                {"state", "p", "1", "--format", "xls"},
+                2,
+                "",
+                "mirelt-cli: --format: ожидается text, csv или tsv\n"},
+        CliCase{{"UnknownShownKey"},
+                {"state", "p", "1", "--show", "T,x"},
+                2,
+                "",
+                "mirelt-cli: неизвестное свойство в --show: x\n"},
+        CliCase{{"EmptyShowList"},
+                {"state", "p", "1", "--show", ""},
+                2,
+                "",
+                "mirelt-cli: неизвестное свойство в --show: \n"},
+        CliCase{{"Version"}, {"--version"}, 0, "mirelt-cli 1.0.0\n", ""}),
+    CaseName());
+
+TEST(CliHelpTest, IsRussianAndNamesEveryKeyAndUnitTwin) {
+  const ProcessResult result = RunCli({"state", "--help"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_TRUE(result.out.starts_with(kUsageStart));
+  EXPECT_TRUE(result.err.empty());
+  for (const char* line :
+       {"  p   Давление: МПа (MPa), атм. (at), Па (Pa), Бар (bar)\n",
+        "  T   Температура: К (K), °С (C)\n",
+        "  s1  Энтропия воды: кДж/(кг·К) (kJ/(kg*K)), ккал/(кг·°С) (kcal/(kg*C))\n",
+        "  v1  Удельный объем воды: куб.м/кг (m3/kg), куб.см/г (cm3/g)\n",
+        "  r   Теплота парообразования: кДж/кг (kJ/kg), ккал/кг (kcal/kg)\n"}) {
+    EXPECT_NE(result.out.find(line), std::string::npos) << line;
+  }
+}
+
+// Each ASCII twin gives what its unit gives.
+TEST(CliUnitTwinTest, EachTwinReadsAsItsUnit) {
+  const std::vector<std::tuple<const char*, const char*, const char*, const char*>> twins{
+      {"p", "MPa", "МПа", "1"},
+      {"p", "at", "атм.", "10"},
+      {"p", "Pa", "Па", "100000"},
+      {"p", "bar", "Бар", "10"},
+      {"T", "K", "К", "400"},
+      {"T", "C", "°С", "100"},
+      {"h1", "kJ/kg", "кДж/кг", "500"},
+      {"h1", "kcal/kg", "ккал/кг", "100"},
+      {"s2", "kJ/(kg*K)", "кДж/(кг·К)", "7"},
+      {"s2", "kcal/(kg*C)", "ккал/(кг·°С)", "1,7"},
+      {"v2", "m3/kg", "куб.м/кг", "1"},
+      {"v1", "cm3/g", "куб.см/г", "1,1"}};
+  for (const auto& [key, twin, unit, value] : twins) {
+    SCOPED_TRACE(twin);
+    const ProcessResult byTwin = RunCli({"state", key, value, "--unit", twin, "--decimal-comma"});
+    EXPECT_EQ(byTwin.status, 0) << byTwin.err;
+    EXPECT_FALSE(byTwin.out.empty());
+    EXPECT_EQ(byTwin.out, RunCli({"state", key, value, "--unit", unit, "--decimal-comma"}).out);
+  }
+}
+
+}  // namespace
+}  // namespace mirelt
