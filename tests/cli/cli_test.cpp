@@ -212,5 +212,27 @@ TEST(CliUnitTwinTest, EachTwinReadsAsItsUnit) {
   }
 }
 
+// The rows of the main window for the same input: the calculation it calls, with the objects
+// as it sets them at start-up (every property shown, SI units).
+TEST(CliStateTest, GivesTheMainWindowsRows) {
+  CreatePropertyObjects();
+  for (const PropertyEntry& entry : *PropertyList) {
+    entry.Object->Show = true;
+    entry.Object->OutUnit = entry.Object->GetUnit(1);
+    entry.Object->InUnit = entry.Object->GetUnit(1);
+  }
+  const CalcOutcome window = CalculateRows(2, (*PropertyList)[2].Name, "762,683", ',');
+  ReleasePropertyObjects();
+  ASSERT_EQ(window.Rows.size(), 8u);
+  std::string expected;
+  for (const ResultRow& row : window.Rows) {
+    expected += row.Name + "\t" + row.ValueText + "\t" + row.OutUnit + "\n";
+  }
+  const ProcessResult result =
+      RunCli({"state", "h1", "762,683", "--decimal-comma", "--format", "tsv"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, expected);
+}
+
 }  // namespace
 }  // namespace mirelt

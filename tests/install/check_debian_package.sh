@@ -21,6 +21,8 @@ done
 contents=$(dpkg-deb --contents "$package" | awk '{print $6}')
 for file in \
     ./usr/bin/mirelt \
+    ./usr/bin/mirelt-cli \
+    ./usr/share/man/man1/mirelt-cli.1.gz \
     ./usr/share/applications/mirelt.desktop \
     ./usr/share/metainfo/io.github.mirelt.Mirelt.metainfo.xml \
     ./usr/share/icons/hicolor/32x32/apps/mirelt.png \

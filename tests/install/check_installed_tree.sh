@@ -13,6 +13,7 @@ cmake --install "$build_dir" --prefix "$prefix" > /dev/null
 
 for file in \
     bin/mirelt \
+    bin/mirelt-cli \
     share/applications/mirelt.desktop \
     share/metainfo/io.github.mirelt.Mirelt.metainfo.xml \
     share/icons/hicolor/32x32/apps/mirelt.png \
@@ -20,16 +21,28 @@ for file in \
     share/doc/mirelt/copyright \
     share/doc/mirelt/changelog.gz \
     share/man/man1/mirelt.1.gz \
+    share/man/man1/mirelt-cli.1.gz \
     include/mirelt/equations/equations.h \
     include/mirelt/properties/properties.h \
     include/mirelt/calculation/calculation.h \
+    include/mirelt/tables/tables.h \
     lib/cmake/Mirelt/MireltConfig.cmake \
     lib/libmirelt_equations.a \
     lib/libmirelt_properties.a \
-    lib/libmirelt_calculation.a; do
+    lib/libmirelt_calculation.a \
+    lib/libmirelt_tables.a; do
   [ -f "$prefix/$file" ] || { echo "missing from the installed tree: $file"; exit 1; }
 done
 [ -x "$prefix/bin/mirelt" ] || { echo "bin/mirelt is not executable"; exit 1; }
+# The command-line tool runs without a display: no Qt at all.
+if ldd "$prefix/bin/mirelt-cli" | grep -i qt; then
+  echo "bin/mirelt-cli links Qt"
+  exit 1
+fi
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/mirelt-cli" state p 1 --show T |
+  grep -qx 'Температура  453.04000  К' || { echo "bin/mirelt-cli did not compute 1 MPa"; exit 1; }
+man -l "$prefix/share/man/man1/mirelt-cli.1.gz" > /dev/null 2>&1 ||
+  { echo "the manual page of mirelt-cli does not format"; exit 1; }
 if grep -rl 'include <Q' "$prefix/include"; then
   echo "an installed header pulls in Qt"
   exit 1
