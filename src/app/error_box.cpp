@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <memory>
 
+#include "app/beep.h"
 #include "app/fixed_dialog.h"
 #include "app/fonts.h"
 #include "app/gui_text.h"
@@ -59,6 +61,12 @@ TErrorBox::TErrorBox(QWidget* owner) : QDialog(owner, kFixedDialogFlags) {
 void TErrorBox::FormCreate() {
   MemoMsg->clear();
   MemoMsg->setPlainText(ToQt(ErrorMsg));
+}
+
+void ShowError(QWidget* owner) {
+  const auto box = std::make_unique<TErrorBox>(owner);
+  if (SoundOn) Beep();
+  box->exec();
 }
 
 }  // namespace mirelt

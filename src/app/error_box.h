@@ -22,4 +22,7 @@ class TErrorBox : public QDialog {
   void FormCreate();
 };
 
+// Shows ErrorMsg in a modal error window owned by `owner`, after the beep when sound is on.
+void ShowError(QWidget* owner);
+
 }  // namespace mirelt

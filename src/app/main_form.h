@@ -15,6 +15,7 @@ namespace mirelt {
 
 class TOutputPanel;
 class TResultsGrid;
+class TTableForm;
 
 // The main window "Насыщение": the known property, its value and unit, the results table and
 // the compute button, under the menu bar.
@@ -47,6 +48,8 @@ class TMainForm : public QMainWindow {
   void SaveItemClick();
   void HelpAbout();
   void N1Click();
+  void CopyTableItemClick();
+  void TableItemClick();
 
   // Controls.
   QFrame* Bevel1;
@@ -66,6 +69,7 @@ class TMainForm : public QMainWindow {
   // Menu.
   QMenu* ControlItem;
   QAction* CopyItem;
+  QAction* CopyTableItem;
   QAction* PasteItem;
   QAction* ExitItem;
   QMenu* PropertyItem;
@@ -78,6 +82,7 @@ class TMainForm : public QMainWindow {
   QMenu* N2;
   QAction* CallCalcItem;
   QAction* N1;
+  QAction* TableItem;
   QMenu* ToolsItem;
   QAction* SoundItem;
   QAction* HintItem;
@@ -101,6 +106,8 @@ class TMainForm : public QMainWindow {
   // Shows or hides the output selection; the copy and output commands work only without it.
   void SetPanelShown(bool shown);
   QString KnownName() const;
+
+  TTableForm* tableForm_ = nullptr;  // made when first asked for, then kept
 };
 
 }  // namespace mirelt

@@ -1,8 +1,6 @@
 #include <QComboBox>
 #include <QLineEdit>
-#include <memory>
 
-#include "app/beep.h"
 #include "app/error_box.h"
 #include "app/gui_text.h"
 #include "app/main_form.h"
@@ -29,10 +27,6 @@ void TMainForm::Calculate() {
   ValueBox->selectAll();
 }
 
-void TMainForm::Error() {
-  const auto box = std::make_unique<TErrorBox>(this);
-  if (SoundOn) Beep();
-  box->exec();
-}
+void TMainForm::Error() { ShowError(this); }
 
 }  // namespace mirelt

@@ -53,6 +53,8 @@ void TMainForm::CreateMenu() {
   ControlItem = NewMenu(bar, "ControlItem", QStringLiteral("&Файл"));
   CopyItem = NewItem(ControlItem, "CopyItem", QStringLiteral("Копировать"),
                      QKeySequence(Qt::CTRL | Qt::Key_Insert));
+  CopyTableItem = NewItem(ControlItem, "CopyTableItem", QStringLiteral("Копировать таблицу"),
+                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   PasteItem = NewItem(ControlItem, "PasteItem", QStringLiteral("Вставить"),
                       QKeySequence(Qt::SHIFT | Qt::Key_Insert));
   NewSeparator(ControlItem, "N23");
@@ -77,6 +79,7 @@ void TMainForm::CreateMenu() {
   CallCalcItem = NewItem(N2, "CallCalcItem", QStringLiteral("Калькулятор"),
                          QKeySequence(Qt::CTRL | Qt::Key_C));
   N1 = NewItem(N2, "N1", QStringLiteral("Контрольные значения"));
+  TableItem = NewItem(N2, "TableItem", QStringLiteral("Таблица насыщения..."));
   NewSeparator(N2, "N25");
   ToolsItem = NewMenu(N2, "ToolsItem", QStringLiteral("Настройка"));
   SoundItem = NewCheckItem(ToolsItem, "SoundItem", QStringLiteral("Звук"));
@@ -100,6 +103,8 @@ void TMainForm::CreateMenu() {
       {TehUnitItem, &TMainForm::TehUnitItemClick},
       {CallCalcItem, &TMainForm::CallCalcItemClick},
       {N1, &TMainForm::N1Click},
+      {TableItem, &TMainForm::TableItemClick},
+      {CopyTableItem, &TMainForm::CopyTableItemClick},
       {SoundItem, &TMainForm::ChoceSound},
       {HintItem, &TMainForm::HintItemClick},
       {SaveItem, &TMainForm::SaveItemClick},

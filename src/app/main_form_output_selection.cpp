@@ -59,6 +59,7 @@ void TMainForm::OllPropItemClick() {
 void TMainForm::SetPanelShown(bool shown) {
   Panel1->setVisible(shown);
   CopyItem->setEnabled(!shown);
+  CopyTableItem->setEnabled(!shown);
   OutUnitItem->menuAction()->setEnabled(!shown);
 }
 

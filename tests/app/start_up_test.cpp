@@ -145,6 +145,7 @@ TEST_F(StartUpTest, MenuBarHoldsEveryItemInOrder) {
   }
   EXPECT_EQ(captions, QStringList({"&Файл",
                                    "Копировать",
+                                   "Копировать таблицу",
                                    "Вставить",
                                    "-",
                                    "Выход",
@@ -158,6 +159,7 @@ TEST_F(StartUpTest, MenuBarHoldsEveryItemInOrder) {
                                    "С&ервис",
                                    "Калькулятор",
                                    "Контрольные значения",
+                                   "Таблица насыщения...",
                                    "-",
                                    "Настройка",
                                    "  Звук",
@@ -167,6 +169,7 @@ TEST_F(StartUpTest, MenuBarHoldsEveryItemInOrder) {
                                    "&?",
                                    "О программе..."}));
   EXPECT_EQ(form->CopyItem->shortcut().toString(), "Ctrl+Ins");
+  EXPECT_EQ(form->CopyTableItem->shortcut().toString(), "Ctrl+Shift+C");
   EXPECT_EQ(form->PasteItem->shortcut().toString(), "Shift+Ins");
   EXPECT_EQ(form->ExitItem->shortcut().toString(), "Alt+X");
   EXPECT_EQ(form->CallCalcItem->shortcut().toString(), "Ctrl+C");

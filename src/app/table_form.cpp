@@ -1,0 +1,166 @@
+#include "app/table_form.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include "app/error_box.h"
+#include "app/fonts.h"
+#include "app/gui_text.h"
+#include "app/labels.h"
+#include "app/table_model.h"
+#include "platform/durable_replace.h"
+#include "tables/tables.h"
+
+namespace mirelt {
+namespace {
+
+constexpr int kClientWidth = 650;
+constexpr int kClientHeight = 414;
+
+QComboBox* NewList(QWidget* parent, const char* name, const QFont& font, const QRect& geometry) {
+  auto* list = new QComboBox(parent);
+  list->setObjectName(QString::fromLatin1(name));
+  list->setFont(font);
+  list->setGeometry(geometry);
+  return list;
+}
+
+QLineEdit* NewField(QWidget* parent, const char* name, const QLabel* label, int left) {
+  auto* field = new QLineEdit(parent);
+  field->setObjectName(QString::fromLatin1(name));
+  field->setFont(SansSerif(11, true));
+  field->setGeometry(left, 24, 78, 21);
+  field->setAccessibleName(label->text());
+  return field;
+}
+
+QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption, int left,
+                       int top) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setFont(SansSerif(11));
+  button->setGeometry(left, top, 75, 25);
+  button->setAutoDefault(false);
+  button->setAccessibleName(caption);
+  return button;
+}
+
+}  // namespace
+
+TTableForm::TTableForm(QWidget* owner)
+    : QDialog(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                         Qt::MSWindowsFixedSizeDialogHint) {
+  setObjectName(QStringLiteral("TableForm"));
+  setWindowTitle(QStringLiteral("Таблица насыщения"));
+  setWindowIcon(QIcon(QStringLiteral(":/mirelt-32.png")));
+  setFont(SansSerif(11));
+  setFixedSize(kClientWidth, kClientHeight);
+  CreateControls();
+
+  for (const PropertyEntry& entry : *PropertyList) BoxName->addItem(ToQt(entry.Name));
+  BoxNameChange();
+  FromBox->setFocus();
+}
+
+void TTableForm::CreateControls() {
+  const QLabel* nameLabel = NewLabel(this, "Label1", QStringLiteral("Известное свойство:"), 8, 8);
+  const QLabel* unitLabel = NewLabel(this, "Label2", QStringLiteral("Размерность:"), 196, 8);
+  const QLabel* fromLabel = NewLabel(this, "Label3", QStringLiteral("От:"), 316, 8);
+  const QLabel* toLabel = NewLabel(this, "Label4", QStringLiteral("До:"), 400, 8);
+  const QLabel* stepLabel = NewLabel(this, "Label5", QStringLiteral("Шаг:"), 484, 8);
+
+  BoxName = NewList(this, "BoxName", SansSerif(11, true), QRect(6, 24, 182, 21));
+  BoxName->setAccessibleName(nameLabel->text());
+  connect(BoxName, &QComboBox::activated, this, &TTableForm::BoxNameChange);
+  BoxIndex = NewList(this, "BoxIndex", TimesNewRoman(11, true), QRect(194, 24, 114, 21));
+  BoxIndex->setAccessibleName(unitLabel->text());
+
+  FromBox = NewField(this, "FromBox", fromLabel, 314);
+  ToBox = NewField(this, "ToBox", toLabel, 398);
+  StepBox = NewField(this, "StepBox", stepLabel, 482);
+
+  BtnBuild = NewButton(this, "BtnBuild", QStringLiteral("Построить"), 568, 22);
+  BtnBuild->setDefault(true);  // Enter in a field builds the table
+  connect(BtnBuild, &QPushButton::clicked, this, &TTableForm::BtnBuildClick);
+
+  Model = new TTableModel(this);
+  TableGrid = new QTableView(this);
+  TableGrid->setObjectName(QStringLiteral("TableGrid"));
+  TableGrid->setGeometry(6, 54, 638, 316);
+  TableGrid->setModel(Model);
+  TableGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  TableGrid->verticalHeader()->hide();
+  TableGrid->verticalHeader()->setDefaultSectionSize(20);
+  // Widths from the header and the first rows: measuring 10 000 rows would take long.
+  TableGrid->horizontalHeader()->setResizeContentsPrecision(100);
+  TableGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  TableGrid->setAccessibleName(windowTitle());
+
+  LeftOutLabel = NewLabel(this, "LeftOutLabel", QString(), 8, 384);
+  LeftOutLabel->setFixedWidth(390);
+
+  BtnCopy = NewButton(this, "BtnCopy", QStringLiteral("Копировать"), 404, 380);
+  connect(BtnCopy, &QPushButton::clicked, this, &TTableForm::BtnCopyClick);
+  BtnSave = NewButton(this, "BtnSave", QStringLiteral("Сохранить..."), 486, 380);
+  connect(BtnSave, &QPushButton::clicked, this, &TTableForm::BtnSaveClick);
+  BtnClose = NewButton(this, "BtnClose", QStringLiteral("Закрыть"), 568, 380);
+  connect(BtnClose, &QPushButton::clicked, this, &QDialog::close);
+  for (QPushButton* button : {BtnCopy, BtnSave}) button->setEnabled(false);
+}
+
+void TTableForm::BoxNameChange() {
+  BoxIndex->clear();
+  const TSWProperty& known = *(*PropertyList)[BoxName->currentIndex()].Object;
+  for (int unit = 1; unit <= known.UnitCount; ++unit) BoxIndex->addItem(ToQt(known.GetUnit(unit)));
+}
+
+void TTableForm::BtnBuildClick() {
+  TableOutcome outcome = BuildSaturationTable(
+      {BoxName->currentIndex(), FromQt(BoxIndex->currentText()), FromQt(FromBox->text()),
+       FromQt(ToBox->text()), FromQt(StepBox->text()), DecimalSeparator()});
+  if (outcome.error) {
+    ErrorMsg = *outcome.error;
+    ShowError(this);
+    return;
+  }
+  const std::size_t leftOut = outcome.table.leftOut.size();
+  Model->SetTable(std::move(outcome.table));
+  LeftOutLabel->setText(
+      leftOut == 0 ? QString()
+                   : QStringLiteral("Пропущено значений вне допустимого диапазона: %1").arg(leftOut));
+  for (QPushButton* button : {BtnCopy, BtnSave}) button->setEnabled(true);
+}
+
+void TTableForm::BtnCopyClick() {
+  QApplication::clipboard()->setText(ToQt(TabSeparated(TableCells(Model->Table()))));
+}
+
+void TTableForm::BtnSaveClick() {
+  QFileDialog dialog(this, QStringLiteral("Сохранить таблицу"));
+  dialog.setObjectName(QStringLiteral("SaveDialog"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilter(QStringLiteral("Таблица CSV (*.csv)"));
+  dialog.setDefaultSuffix(QStringLiteral("csv"));
+  if (dialog.exec() == QDialog::Accepted) SaveTo(dialog.selectedFiles().value(0));
+}
+
+void TTableForm::SaveTo(const QString& path) {
+  // With the decimal comma, the comma cannot separate fields.
+  const char separator = DecimalSeparator() == ',' ? ';' : ',';
+  const std::string text = CommaSeparated(TableCells(Model->Table()), separator);
+  if (!ReplaceFileContents(QFile::encodeName(path).toStdString(), text)) {
+    ErrorMsg = "Не удалось записать файл " + FromQt(path);
+    ShowError(this);
+  }
+}
+
+}  // namespace mirelt

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace mirelt {
+
+class TTableModel;
+
+// "Таблица насыщения": the main window's calculation over a range of known values, in the
+// main window's unit system and with its shown properties. Not modal: it stays open beside
+// the main window.
+class TTableForm : public QDialog {
+ public:
+  explicit TTableForm(QWidget* owner);
+
+  // Handlers.
+  void BoxNameChange();
+  void BtnBuildClick();
+  void BtnCopyClick();
+  void BtnSaveClick();
+  // Writes the table as CSV; a failed write is reported and the file keeps what it had.
+  void SaveTo(const QString& path);
+
+  QComboBox* BoxName;
+  QComboBox* BoxIndex;
+  QLineEdit* FromBox;
+  QLineEdit* ToBox;
+  QLineEdit* StepBox;
+  QPushButton* BtnBuild;
+  QTableView* TableGrid;
+  QLabel* LeftOutLabel;
+  QPushButton* BtnCopy;
+  QPushButton* BtnSave;
+  QPushButton* BtnClose;
+  TTableModel* Model;
+
+ private:
+  void CreateControls();
+};
+
+}  // namespace mirelt
