@@ -27,10 +27,14 @@ std::optional<fs::path> FinalTarget(fs::path file) {
   return std::nullopt;
 }
 
-// An existing file's bits, or what a newly created file would get.
-mode_t ModeFor(const fs::path& file) {
+// An existing file's bits, or what a newly created file would get; nothing for a file that
+// has no write bit at all, which the rename would not respect (not even for root).
+std::optional<mode_t> ModeFor(const fs::path& file) {
   struct stat status {};
-  if (::stat(file.c_str(), &status) == 0) return status.st_mode & 07777;
+  if (::stat(file.c_str(), &status) == 0) {
+    if ((status.st_mode & 0222) == 0) return std::nullopt;
+    return status.st_mode & 07777;
+  }
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;
@@ -59,13 +63,14 @@ bool SyncDirectory(const fs::path& directory, const FileWriteCalls& calls) {
 bool ReplaceFileContents(const fs::path& file, std::string_view bytes,
                          const FileWriteCalls& calls) {
   const auto target = FinalTarget(file);
-  if (!target) return false;
+  const auto mode = target ? ModeFor(*target) : std::nullopt;
+  if (!mode) return false;
   const fs::path directory = target->has_parent_path() ? target->parent_path() : fs::path(".");
 
   std::string temporary = target->string() + ".XXXXXX";
   FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
   if (!fd.valid()) return false;
-  const bool complete = ::fchmod(fd.get(), ModeFor(*target)) == 0 &&
+  const bool complete = ::fchmod(fd.get(), *mode) == 0 &&
                         WriteAll(fd.get(), bytes, calls) && calls.fsync(fd.get()) == 0 &&
                         fd.Close() && calls.rename(temporary.c_str(), target->c_str()) == 0;
   if (!complete) {

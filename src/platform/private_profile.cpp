@@ -24,16 +24,12 @@ std::optional<std::string> ReadBytes(const std::filesystem::path& file) {
 }
 
 // The text that a write starts from: empty for a new file. A file that exists but cannot be
-// read, or has no write bit (which the rename would not respect), is not to be replaced.
+// read as a settings file is not to be replaced.
 std::optional<std::string> TextToUpdate(const std::filesystem::path& file) {
   auto read = ReadRegularFile(file, kMaxFileBytes);
   using State = RegularFileRead::State;
   if (read.state == State::kMissing) return std::string();
-  using std::filesystem::perms;
-  const perms write_bits = perms::owner_write | perms::group_write | perms::others_write;
-  if (read.state == State::kRefused || (read.permissions & write_bits) == perms::none) {
-    return std::nullopt;
-  }
+  if (read.state == State::kRefused) return std::nullopt;
   return std::move(read.bytes);
 }
 

@@ -39,7 +39,6 @@ RegularFileRead ReadRegularFile(const std::filesystem::path& file, std::size_t m
   }
   result.state = State::kRead;
   result.bytes = std::move(bytes);
-  result.permissions = static_cast<std::filesystem::perms>(status.st_mode & 07777);
   return result;
 }
 

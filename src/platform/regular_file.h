@@ -13,7 +13,6 @@ struct RegularFileRead {
   enum class State { kMissing, kRefused, kRead };
   State state = State::kMissing;
   std::string bytes;                   // when read
-  std::filesystem::perms permissions;  // when read
 };
 
 // A regular file (a symlink is followed) of at most `max_bytes`, read whole. A missing file or

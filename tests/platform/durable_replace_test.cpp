@@ -132,6 +132,13 @@ TEST_F(ReplaceFileContentsTest, NewFileGetsTheUsualPermissions) {
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
+TEST_F(ReplaceFileContentsTest, FileWithoutWriteBitsIsRefused) {
+  fs::permissions(File(), fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_FALSE(ReplaceFileContents(File(), kNew));
+  EXPECT_EQ(ReadBytes(File()), kOld);
+  EXPECT_EQ(Names(), std::set<std::string>{"test.ini"});
+}
+
 TEST_F(ReplaceFileContentsTest, SymlinkLoopIsRefused) {
   fs::create_symlink("b.ini", Path("a.ini"));
   fs::create_symlink("a.ini", Path("b.ini"));

@@ -1,0 +1,207 @@
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "app/table_form.h"
+#include "app/table_model.h"
+#include "main_form_fixture.h"
+#include "properties/properties.h"
+
+namespace mirelt {
+namespace {
+
+class TableFormTest : public MainFormTest {
+ protected:
+  // Opens the window through the menu; it is not modal, so this returns at once.
+  TTableForm* OpenTable() {
+    form->TableItem->trigger();
+    auto* table = form->findChild<TTableForm*>();
+    EXPECT_NE(table, nullptr);
+    // Keys go to the active window: Enter there must not reach the main window.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(table));
+    return table;
+  }
+
+  static void Fill(TTableForm* table, const QString& name, const QString& unit, const QString& from,
+                   const QString& to, const QString& step) {
+    Pick(table->BoxName, name);
+    table->BoxIndex->setCurrentIndex(table->BoxIndex->findText(unit));
+    for (const auto& [field, text] : {std::pair{table->FromBox, from}, std::pair{table->ToBox, to},
+                                      std::pair{table->StepBox, step}}) {
+      field->clear();
+      QTest::keyClicks(field, text);
+    }
+  }
+
+  static QStringList Row(const TTableForm* table, int row) {
+    QStringList cells;
+    for (int column = 0; column < table->Model->columnCount(); ++column) {
+      cells << table->Model->index(row, column).data().toString();
+    }
+    return cells;
+  }
+
+  static QString Header(const TTableForm* table, int column) {
+    return table->Model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+  }
+};
+
+TEST_F(TableFormTest, OpensBesideTheMainWindow) {
+  Start();
+  TTableForm* table = OpenTable();
+  ASSERT_TRUE(table);
+  EXPECT_TRUE(table->isVisible());
+  EXPECT_FALSE(table->isModal());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(table->windowTitle(), "Таблица насыщения");
+  EXPECT_EQ(table->BoxName->count(), 9);
+  EXPECT_EQ(table->BoxIndex->count(), 4);
+  EXPECT_EQ(table->focusWidget(), table->FromBox);
+  EXPECT_FALSE(table->BtnCopy->isEnabled());
+  form->TableItem->trigger();
+  EXPECT_EQ(form->findChildren<TTableForm*>().size(), 1) << "one window, shown again";
+}
+
+TEST_F(TableFormTest, BuildsZeroToThreeHundredFiftyCelsius) {
+  Start();
+  TTableForm* table = OpenTable();
+  Fill(table, "Температура", "°С", "0", "350", "10");
+  EXPECT_TRUE(table->BtnBuild->isDefault()) << "Enter in a field builds";
+  table->BtnBuild->click();
+  ASSERT_EQ(table->Model->rowCount(), 35);
+  EXPECT_EQ(table->Model->columnCount(), 9);
+  EXPECT_EQ(Header(table, 0), "Температура\n°С");
+  EXPECT_EQ(Header(table, 1), "Давление\nМПа");
+  EXPECT_EQ(Row(table, 9).mid(0, 3), QStringList({"100", "0,10141797800", "419,099"}));
+  EXPECT_EQ(Row(table, 34)[0], "350");
+  EXPECT_EQ(table->LeftOutLabel->text(), "Пропущено значений вне допустимого диапазона: 1");
+  EXPECT_TRUE(table->BtnCopy->isEnabled());
+
+  table->BtnCopy->click();
+  const QStringList lines = QApplication::clipboard()->text().split('\n');
+  ASSERT_EQ(lines.size(), 37) << "header, 35 rows, and the end of the last line";
+  EXPECT_TRUE(lines[0].startsWith("Температура, °С\tДавление, МПа\tЭнтальпия воды, кДж/кг\t"));
+  EXPECT_TRUE(lines[10].startsWith("100\t0,10141797800\t419,099\t"));
+}
+
+TEST_F(TableFormTest, FollowsTheMainWindowsUnitsAndShownPropertiesAndLeavesItAlone) {
+  Start();
+  Pick(form->BoxIndex, "Па");
+  Type("101325");
+  QTest::keyClick(form->ValueBox, Qt::Key_Return);
+  const auto before = TableRows();
+  form->TehUnitItem->trigger();
+  for (int hidden : {3, 4, 5, 6, 7}) (*PropertyList)[hidden].Object->Show = false;
+
+  TTableForm* table = OpenTable();
+  Fill(table, "Давление", "МПа", "1", "2", "0,5");
+  table->BtnBuild->click();
+  ASSERT_EQ(table->Model->columnCount(), 4);
+  EXPECT_EQ(Header(table, 1), "Температура\n°С");
+  EXPECT_EQ(Header(table, 3), "Теплота парообразования\nккал/кг");
+
+  // The main window still reads its box in pascals, and computes the same numbers.
+  EXPECT_EQ((*PropertyList)[0].Object->InUnit, "Па");
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  Type("1000000");
+  QTest::keyClick(form->ValueBox, Qt::Key_Return);
+  const auto rows = TableRows();
+  ASSERT_GE(rows.size(), 3u);
+  for (int column = 1; column < 4; ++column) {
+    EXPECT_EQ(Header(table, column).section('\n', 0, 0), rows[column - 1][0]);
+    EXPECT_EQ(Row(table, 0)[column], rows[column - 1][1]);
+  }
+  EXPECT_NE(rows, before);
+}
+
+TEST_F(TableFormTest, RefusedInputIsReportedAndTheTableStays) {
+  Start();
+  TTableForm* table = OpenTable();
+  Fill(table, "Давление", "МПа", "1", "2", "1");
+  table->BtnBuild->click();
+  ASSERT_EQ(table->Model->rowCount(), 2);
+  for (const auto& [from, to, step, message] :
+       {std::tuple{"", "2", "1", "Не задано начальное значение"},
+        std::tuple{"1", "2", "x", "Шаг не число"},
+        std::tuple{"1", "2", "0", "Шаг должен быть больше нуля"},
+        std::tuple{"3", "2", "1", "Начальное значение больше конечного"},
+        std::tuple{"0", "20000", "1", "В таблице больше 10 000 строк: увеличьте шаг или сузьте диапазон"}}) {
+    SCOPED_TRACE(message);
+    Fill(table, "Давление", "МПа", from, to, step);
+    beeps = 0;
+    const auto messages = Answering([&] { table->BtnBuild->click(); });
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], message);
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(table->Model->rowCount(), 2);
+  }
+}
+
+TEST_F(TableFormTest, SavesCsvThroughTheFileDialog) {
+  Start();
+  TTableForm* table = OpenTable();
+  Fill(table, "Давление", "МПа", "0", "2", "1");
+  table->BtnBuild->click();
+  EXPECT_EQ(table->LeftOutLabel->text(), "Пропущено значений вне допустимого диапазона: 1");
+  for (int hidden = 2; hidden < 9; ++hidden) (*PropertyList)[hidden].Object->Show = false;
+  table->BtnBuild->click();
+
+  QTemporaryDir dir;
+  const QString path = dir.filePath("table");
+  // The dialog is modal: answered from the event loop it runs.
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialog->selectFile(path);
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  table->BtnSave->click();
+  QFile saved(path + ".csv");
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(saved.readAll()),
+            "Давление, МПа;Температура, К\r\n1;453,04000\r\n2;485,53000\r\n");
+}
+
+TEST_F(TableFormTest, FailedSaveIsReportedAndLosesNothing) {
+  Start();
+  TTableForm* table = OpenTable();
+  Fill(table, "Давление", "МПа", "1", "1", "1");
+  table->BtnBuild->click();
+  QTemporaryDir dir;
+  const QString kept = dir.filePath("kept.csv");
+  QFile file(kept);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("earlier work");
+  file.close();
+  file.setPermissions(QFile::ReadOwner);
+  for (const QString& path : {kept, dir.filePath("missing/table.csv")}) {
+    const auto messages = Answering([&] { table->SaveTo(path); });
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Не удалось записать файл " + path);
+  }
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), "earlier work");
+}
+
+TEST_F(TableFormTest, MainWindowCopiesTheWholeResult) {
+  Start();
+  for (int hidden = 3; hidden < 9; ++hidden) (*PropertyList)[hidden].Object->Show = false;
+  Type("1");
+  QTest::keyClick(form->ValueBox, Qt::Key_Return);
+  QTest::keyClick(form->ValueBox, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(),
+            "Давление\t1\tМПа\nТемпература\t453,04000\tК\nЭнтальпия воды\t762,683\tкДж/кг\n");
+  form->StringGrid1->setCurrentCell(0, 1);
+  form->CopyItem->trigger();
+  EXPECT_EQ(QApplication::clipboard()->text(), "453,04000") << "one cell, as before";
+}
+
+}  // namespace
+}  // namespace mirelt
