@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
+#include <algorithm>
 
 #include "app/error_box.h"
 #include "app/fonts.h"
@@ -22,8 +24,10 @@
 namespace mirelt {
 namespace {
 
-constexpr int kClientWidth = 650;
-constexpr int kClientHeight = 414;
+// The smallest size; it opens wide enough for nine columns side by side where the screen has
+// room, and grows with the window.
+constexpr QSize kMinimumSize(900, 414);
+constexpr int kNineColumnsWidth = 1030;
 
 QComboBox* NewList(QWidget* parent, const char* name, const QFont& font, const QRect& geometry) {
   auto* list = new QComboBox(parent);
@@ -57,14 +61,14 @@ QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption
 
 TTableForm::TTableForm(QWidget* owner)
     : QDialog(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                         Qt::MSWindowsFixedSizeDialogHint) {
+                         Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("TableForm"));
   setWindowTitle(QStringLiteral("Таблица насыщения"));
   setWindowIcon(QIcon(QStringLiteral(":/mirelt-32.png")));
   setFont(SansSerif(11));
-  setFixedSize(kClientWidth, kClientHeight);
+  setMinimumSize(kMinimumSize);
   CreateControls();
+  resize(std::min(kNineColumnsWidth, screen()->availableGeometry().width()), kMinimumSize.height());
 
   for (const PropertyEntry& entry : *PropertyList) BoxName->addItem(ToQt(entry.Name));
   BoxNameChange();
@@ -95,7 +99,6 @@ void TTableForm::CreateControls() {
   Model = new TTableModel(this);
   TableGrid = new QTableView(this);
   TableGrid->setObjectName(QStringLiteral("TableGrid"));
-  TableGrid->setGeometry(6, 54, 638, 316);
   TableGrid->setModel(Model);
   TableGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   TableGrid->verticalHeader()->hide();
@@ -105,16 +108,28 @@ void TTableForm::CreateControls() {
   TableGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   TableGrid->setAccessibleName(windowTitle());
 
-  LeftOutLabel = NewLabel(this, "LeftOutLabel", QString(), 8, 384);
+  LeftOutLabel = NewLabel(this, "LeftOutLabel", QString(), 8, 0);
   LeftOutLabel->setFixedWidth(390);
 
-  BtnCopy = NewButton(this, "BtnCopy", QStringLiteral("Копировать"), 404, 380);
+  BtnCopy = NewButton(this, "BtnCopy", QStringLiteral("Копировать"), 0, 0);
   connect(BtnCopy, &QPushButton::clicked, this, &TTableForm::BtnCopyClick);
-  BtnSave = NewButton(this, "BtnSave", QStringLiteral("Сохранить..."), 486, 380);
+  BtnSave = NewButton(this, "BtnSave", QStringLiteral("Сохранить..."), 0, 0);
   connect(BtnSave, &QPushButton::clicked, this, &TTableForm::BtnSaveClick);
-  BtnClose = NewButton(this, "BtnClose", QStringLiteral("Закрыть"), 568, 380);
+  BtnClose = NewButton(this, "BtnClose", QStringLiteral("Закрыть"), 0, 0);
   connect(BtnClose, &QPushButton::clicked, this, &QDialog::close);
   for (QPushButton* button : {BtnCopy, BtnSave}) button->setEnabled(false);
+}
+
+// The table takes what the window gains; the buttons keep to the lower right corner.
+void TTableForm::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  const int right = width();
+  const int bottom = height();
+  TableGrid->setGeometry(6, 54, right - 12, bottom - 98);
+  LeftOutLabel->move(8, bottom - 30);
+  BtnCopy->move(right - 246, bottom - 34);
+  BtnSave->move(right - 164, bottom - 34);
+  BtnClose->move(right - 82, bottom - 34);
 }
 
 void TTableForm::BoxNameChange() {
@@ -135,8 +150,9 @@ void TTableForm::BtnBuildClick() {
   const std::size_t leftOut = outcome.table.leftOut.size();
   Model->SetTable(std::move(outcome.table));
   LeftOutLabel->setText(
-      leftOut == 0 ? QString()
-                   : QStringLiteral("Пропущено значений вне допустимого диапазона: %1").arg(leftOut));
+      leftOut == 0
+          ? QString()
+          : QStringLiteral("Пропущено значений вне допустимого диапазона: %1").arg(leftOut));
   for (QPushButton* button : {BtnCopy, BtnSave}) button->setEnabled(true);
 }
 

@@ -40,6 +40,9 @@ class TTableForm : public QDialog {
   QPushButton* BtnClose;
   TTableModel* Model;
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void CreateControls();
 };
