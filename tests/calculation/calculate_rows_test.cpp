@@ -10,18 +10,12 @@
 namespace mirelt {
 namespace {
 
-// The objects as the window leaves them at start-up: every property shown, SI output units,
-// each known property typed in its first unit.
 class CalculateRowsTest : public PropertyObjectsFixture {
  protected:
   void SetUp() override {
     PropertyObjectsFixture::SetUp();
-    for (const PropertyEntry& entry : *PropertyList) {
-      entry.Object->Show = true;
-      entry.Object->OutUnit = entry.Object->GetUnit(1);
-      entry.Object->InUnit = entry.Object->GetUnit(1);
-      entry.Object->Value = kUntouched;
-    }
+    SetAsTheWindowStarts();
+    for (const PropertyEntry& entry : *PropertyList) entry.Object->Value = kUntouched;
     ErrorMsg.clear();
   }
 

@@ -5,6 +5,7 @@
 
 #include "calculation/calculation.h"
 #include "cli_process.h"
+#include "support/property_objects_fixture.h"
 #include "support/table_case.h"
 
 namespace mirelt {
@@ -109,69 +110,60 @@ INSTANTIATE_TEST_SUITE_P(
                             "mirelt-cli: Шаг должен быть больше нуля\n"}),
     CaseName());
 
+struct UsageCase : TableCase {
+  Words arguments;
+  std::string message;
+};
+
+class CliUsageTest : public testing::TestWithParam<UsageCase> {};
+
+// A one-line message, then the usage, on stderr; nothing on stdout.
+TEST_P(CliUsageTest, ExplainsAndShowsTheUsage) {
+  const ProcessResult result = RunCli(GetParam().arguments);
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err.substr(0, result.err.find('\n') + 1),
+            "mirelt-cli: " + GetParam().message + "\n");
+  EXPECT_TRUE(result.err.substr(result.err.find('\n') + 1).starts_with(kUsageStart));
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Usage, CliTest,
+    Cases, CliUsageTest,
     testing::Values(
-        CliCase{{"NoCommand"}, {}, 2, "", "mirelt-cli: не указана команда: state или table\n"},
-        CliCase{{"UnknownProperty"},
-                {"state", "x", "1"},
-                2,
-                "",
-                "mirelt-cli: неизвестное свойство: x\n"},
-        CliCase{{"KeysAreCaseSensitive"},
-                {"state", "t", "1"},
-                2,
-                "",
-                "mirelt-cli: неизвестное свойство: t\n"},
-        CliCase{{"UnitNotOffered"},
-                {"state", "p", "1", "--unit", "K"},
-                2,
-                "",
-                "mirelt-cli: единица «K» не подходит для свойства «Давление»\n"},
-        CliCase{{"LatinLookalikeIsNoUnit"},
-                {"state", "T", "300", "--unit", "K\xcc\x81"},
-                2,
-                "",
-                "mirelt-cli: единица «K\xcc\x81» не подходит для свойства «Температура»\n"},
-        CliCase{{"MissingArgument"},
-                {"table", "p", "0", "1"},
-                2,
-                "",
-                "mirelt-cli: не хватает аргументов\n"},
-        CliCase{
-            {"ExtraArgument"}, {"state", "p", "1", "2"}, 2, "", "mirelt-cli: лишний аргумент: 2\n"},
-        CliCase{{"UnknownOption"},
-                {"state", "p", "1", "--bogus"},
-                2,
-                "",
-                "mirelt-cli: неизвестный параметр: --bogus\n"},
-        CliCase{{"OptionWithoutValue"},
-                {"state", "p", "1", "--unit"},
-                2,
-                "",
-                "mirelt-cli: у параметра нет значения\n"},
-        CliCase{{"BadSystem"},
-                {"state", "p", "1", "--system", "SI"},
-                2,
-                "",
-                "mirelt-cli: --system: ожидается si или tech\n"},
-        CliCase{{"BadFormat"},
-                {"state", "p", "1", "--format", "xls"},
-                2,
-                "",
-                "mirelt-cli: --format: ожидается text, csv или tsv\n"},
-        CliCase{{"UnknownShownKey"},
-                {"state", "p", "1", "--show", "T,x"},
-                2,
-                "",
-                "mirelt-cli: неизвестное свойство в --show: x\n"},
-        CliCase{{"EmptyShowList"},
-                {"state", "p", "1", "--show", ""},
-                2,
-                "",
-                "mirelt-cli: неизвестное свойство в --show: \n"},
-        CliCase{{"Version"}, {"--version"}, 0, "mirelt-cli 1.0.0\n", ""}),
+        UsageCase{{"NoCommand"}, {}, "не указана команда: state или table"},
+        UsageCase{{"UnknownProperty"}, {"state", "x", "1"}, "неизвестное свойство: x"},
+        UsageCase{{"KeysAreCaseSensitive"}, {"state", "t", "1"}, "неизвестное свойство: t"},
+        UsageCase{{"UnitNotOffered"},
+                  {"state", "p", "1", "--unit", "K"},
+                  "единица «K» не подходит для свойства «Давление»"},
+        UsageCase{{"LatinLookalikeIsNoUnit"},
+                  {"state", "T", "100", "--unit", "°C"},
+                  "единица «°C» не подходит для свойства «Температура»"},
+        UsageCase{{"MissingArgument"}, {"table", "p", "0", "1"}, "не хватает аргументов"},
+        UsageCase{{"ExtraArgument"}, {"state", "p", "1", "2"}, "лишний аргумент: 2"},
+        UsageCase{
+            {"UnknownOption"}, {"state", "p", "1", "--bogus"}, "неизвестный параметр: --bogus"},
+        UsageCase{
+            {"OptionWithoutValue"}, {"state", "p", "1", "--unit"}, "у параметра нет значения"},
+        UsageCase{{"BadSystem"},
+                  {"state", "p", "1", "--system", "SI"},
+                  "--system: ожидается si или tech"},
+        UsageCase{{"BadFormat"},
+                  {"state", "p", "1", "--format", "xls"},
+                  "--format: ожидается text, csv или tsv"},
+        UsageCase{{"UnknownShownKey"},
+                  {"state", "p", "1", "--show", "T,x"},
+                  "неизвестное свойство в --show: x"},
+        UsageCase{{"EmptyShowList"},
+                  {"state", "p", "1", "--show", ""},
+                  "неизвестное свойство в --show: "}),
     CaseName());
+
+TEST(CliVersionTest, PrintsTheVersion) {
+  const ProcessResult result = RunCli({"--version"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, "mirelt-cli 1.0.0\n");
+}
 
 TEST(CliHelpTest, IsRussianAndNamesEveryKeyAndUnitTwin) {
   const ProcessResult result = RunCli({"state", "--help"});
@@ -213,14 +205,10 @@ TEST(CliUnitTwinTest, EachTwinReadsAsItsUnit) {
 }
 
 // The rows of the main window for the same input: the calculation it calls, with the objects
-// as it sets them at start-up (every property shown, SI units).
+// as it sets them at start-up.
 TEST(CliStateTest, GivesTheMainWindowsRows) {
   CreatePropertyObjects();
-  for (const PropertyEntry& entry : *PropertyList) {
-    entry.Object->Show = true;
-    entry.Object->OutUnit = entry.Object->GetUnit(1);
-    entry.Object->InUnit = entry.Object->GetUnit(1);
-  }
+  SetAsTheWindowStarts();
   const CalcOutcome window = CalculateRows(2, (*PropertyList)[2].Name, "762,683", ',');
   ReleasePropertyObjects();
   ASSERT_EQ(window.Rows.size(), 8u);

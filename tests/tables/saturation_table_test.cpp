@@ -11,16 +11,11 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-// The objects as the main window leaves them: every property shown, SI output units.
 class SaturationTableTest : public PropertyObjectsFixture {
  protected:
   void SetUp() override {
     PropertyObjectsFixture::SetUp();
-    for (const PropertyEntry& entry : *PropertyList) {
-      entry.Object->Show = true;
-      entry.Object->OutUnit = entry.Object->GetUnit(1);
-      entry.Object->InUnit = entry.Object->GetUnit(1);
-    }
+    SetAsTheWindowStarts();
   }
 
   static TableOutcome Build(PropertyIndex known, const std::string& unit, const char* from,
