@@ -1,4 +1,5 @@
 #include <cmath>
+#include <utility>
 
 #include "calculation/calculation.h"
 
@@ -16,32 +17,52 @@ CalcOutcome Failure(std::string_view message) {
 
 }  // namespace
 
-CalcOutcome CalculateRows(int knownIndex, const std::string& knownName,
-                          const std::string& valueText, char decimalSeparator) {
-  if (valueText.empty()) return Failure(kNoValueMessage);
+PressureOutcome SaturationPressureFor(int knownIndex, const std::string& valueText,
+                                      char decimalSeparator) {
+  if (valueText.empty()) return {kNoValueMessage, 0};
   Extended typed;
   try {
     typed = StrToFloat(valueText, decimalSeparator);
   } catch (const EConvertError&) {
-    return Failure(kNotANumberMessage);
+    return {kNotANumberMessage, 0};
   }
   // A number beyond the range of a double cannot be any property's value.
   const double known = static_cast<double>(typed);
   double pressure = 0;
   if (std::isinf(known) || !(*PropertyList)[knownIndex].Object->GetPressure(known, pressure)) {
-    return Failure(kOutOfRangeMessage);
+    return {kOutOfRangeMessage, 0};
   }
+  return {std::nullopt, pressure};
+}
+
+CalcOutcome CalculateRows(int knownIndex, const std::string& knownName,
+                          const std::string& valueText, char decimalSeparator) {
+  const PressureOutcome saturation = SaturationPressureFor(knownIndex, valueText, decimalSeparator);
+  if (saturation.error) return Failure(*saturation.error);
   CalcOutcome outcome;
   for (const PropertyEntry& entry : *PropertyList) {
     if (!IsResultRow(entry, knownName)) continue;
     TSWProperty& property = *entry.Object;
-    property.CalcValue(pressure);
+    property.CalcValue(saturation.pressure);
     outcome.Rows.push_back(
         {entry.Name,
          FloatToStrF(property.Value, property.Precision, property.Digits, decimalSeparator),
          property.OutUnit});
   }
   return outcome;
+}
+
+BorrowedProperties::BorrowedProperties(int knownIndex, const std::string& inUnit)
+    : known_(*(*PropertyList)[knownIndex].Object),
+      inUnit_(std::exchange(known_.InUnit, inUnit)),
+      errorMsg_(ErrorMsg) {
+  for (const PropertyEntry& entry : *PropertyList) values_.push_back(entry.Object->Value);
+}
+
+BorrowedProperties::~BorrowedProperties() {
+  known_.InUnit = inUnit_;
+  ErrorMsg = errorMsg_;
+  for (std::size_t i = 0; i < values_.size(); ++i) (*PropertyList)[i].Object->Value = values_[i];
 }
 
 std::vector<std::string> ResultNames(const std::string& knownName) {

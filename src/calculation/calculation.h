@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calculation/number_text.h"
@@ -28,6 +29,16 @@ struct CalcOutcome {
   std::vector<ResultRow> Rows;       // in table order; empty on error
 };
 
+struct PressureOutcome {
+  std::optional<std::string_view> error;  // one of the three messages, or none
+  double pressure = 0;                    // MPa
+};
+
+// The saturation pressure for valueText in the InUnit of the property at knownIndex, as a
+// calculation finds it; sets nothing.
+PressureOutcome SaturationPressureFor(int knownIndex, const std::string& valueText,
+                                      char decimalSeparator);
+
 // Reads valueText in the InUnit of the property at knownIndex of PropertyList, finds the
 // saturation pressure and computes every shown property but the known one (knownName, the
 // text of the list of known properties). On error sets ErrorMsg and leaves every Value as it
@@ -37,5 +48,21 @@ CalcOutcome CalculateRows(int knownIndex, const std::string& knownName,
 
 // The names of the result rows, in table order: every shown property but knownName.
 std::vector<std::string> ResultNames(const std::string& knownName);
+
+// For a calculation beside the main window: sets the known property's InUnit for as long as it
+// lives, then gives back that InUnit, every Value and ErrorMsg as they were.
+class BorrowedProperties {
+ public:
+  BorrowedProperties(int knownIndex, const std::string& inUnit);
+  BorrowedProperties(const BorrowedProperties&) = delete;
+  BorrowedProperties& operator=(const BorrowedProperties&) = delete;
+  ~BorrowedProperties();
+
+ private:
+  TSWProperty& known_;
+  std::string inUnit_;
+  std::string errorMsg_;
+  std::vector<double> values_;
+};
 
 }  // namespace mirelt

@@ -163,20 +163,19 @@ bool TSolvedProperty::GetPressure(double x, double& p) {
   return true;
 }
 
-void TSolvedProperty::CalcValue(double p) {
-  const double y = kind_.f(p);
+void TSolvedProperty::CalcValue(double p) { Value = OutputValue(kind_.f(p)); }
+
+double TSolvedProperty::OutputValue(double y) const {
   const bool technical = OutUnit == kind_.factorUnit;
   switch (kind_.output) {
     case SolvedKind::Output::DividedByFactor:
-      Value = technical ? static_cast<double>(y / kind_.inputFactor) : y;
-      break;
+      return technical ? static_cast<double>(y / kind_.inputFactor) : y;
     case SolvedKind::Output::TimesEntropyFactor:
-      Value = technical ? static_cast<double>(y * kEntropyOutputFactor) : y;
-      break;
+      return technical ? static_cast<double>(y * kEntropyOutputFactor) : y;
     case SolvedKind::Output::Unconverted:
-      Value = y;
       break;
   }
+  return y;
 }
 
 double TSolvedProperty::ConvertValue(const std::string& newUnit, const std::string& oldUnit,

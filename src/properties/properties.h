@@ -71,6 +71,8 @@ class TSolvedProperty : public TSWProperty {
   void CalcValue(double p) override;
   bool GetPressure(double x, double& p) override;
   double ConvertValue(const std::string& newUnit, const std::string& oldUnit, double x) override;
+  // A value of this kind in the internal unit, expressed in OutUnit as CalcValue shows it.
+  double OutputValue(double y) const;
 
  protected:
   explicit TSolvedProperty(const SolvedKind& kind);

@@ -3,31 +3,6 @@
 #include "tables/tables.h"
 
 namespace mirelt {
-namespace {
-
-// What the table borrows of the shared objects, given back when it is done.
-class BorrowedProperties {
- public:
-  BorrowedProperties(TSWProperty& known, const std::string& inUnit)
-      : known_(known), inUnit_(std::exchange(known.InUnit, inUnit)), errorMsg_(ErrorMsg) {
-    for (const PropertyEntry& entry : *PropertyList) values_.push_back(entry.Object->Value);
-  }
-  BorrowedProperties(const BorrowedProperties&) = delete;
-  BorrowedProperties& operator=(const BorrowedProperties&) = delete;
-  ~BorrowedProperties() {
-    known_.InUnit = inUnit_;
-    ErrorMsg = errorMsg_;
-    for (std::size_t i = 0; i < values_.size(); ++i) (*PropertyList)[i].Object->Value = values_[i];
-  }
-
- private:
-  TSWProperty& known_;
-  std::string inUnit_;
-  std::string errorMsg_;
-  std::vector<double> values_;
-};
-
-}  // namespace
 
 TableOutcome BuildSaturationTable(const TableRequest& request) {
   GridOutcome grid =
@@ -35,7 +10,7 @@ TableOutcome BuildSaturationTable(const TableRequest& request) {
   if (grid.error) return {grid.error, {}};
 
   const PropertyEntry& known = (*PropertyList)[request.knownIndex];
-  const BorrowedProperties borrowed(*known.Object, request.inUnit);
+  const BorrowedProperties borrowed(request.knownIndex, request.inUnit);
   TableOutcome outcome;
   SaturationTable& table = outcome.table;
   table.columns.push_back({known.Name, request.inUnit});

@@ -1,0 +1,109 @@
+#include <algorithm>
+#include <cmath>
+
+#include "wet_steam/wet_steam.h"
+
+namespace mirelt {
+namespace {
+
+// Positions in PropertyList of the kinds whose units and digits the mixture's rows take.
+constexpr int kPressureIndex = 0;
+constexpr int kTemperatureIndex = 1;
+constexpr int kEnthalpyIndex = 2;
+constexpr int kEntropyIndex = 4;
+constexpr int kVolumeIndex = 6;
+
+// The dryness fraction and the wetness in percent have no property of their own.
+constexpr int kDrynessPrecision = 6;
+constexpr int kDrynessDigits = 4;
+constexpr int kWetnessPrecision = 6;
+constexpr int kWetnessDigits = 2;
+
+const TSolvedProperty& KindOf(int index) {
+  return static_cast<const TSolvedProperty&>(*(*PropertyList)[index].Object);
+}
+
+int KindIndex(MixtureQuantity quantity) {
+  switch (quantity) {
+    case MixtureQuantity::kEnthalpy:
+      return kEnthalpyIndex;
+    case MixtureQuantity::kEntropy:
+      return kEntropyIndex;
+    case MixtureQuantity::kVolume:
+    case MixtureQuantity::kDryness:
+      break;
+  }
+  return kVolumeIndex;
+}
+
+// The row of a property object computed at pressure p, as the main window writes it.
+ResultRow SaturationRow(int index, double p, char separator) {
+  const PropertyEntry& entry = (*PropertyList)[index];
+  TSWProperty& property = *entry.Object;
+  property.CalcValue(p);
+  return {entry.Name, FloatToStrF(property.Value, property.Precision, property.Digits, separator),
+          property.OutUnit};
+}
+
+// A mixture value of the kind at `index`, in its OutUnit and with its digits.
+ResultRow MixtureRow(std::string_view name, int index, double value, char separator) {
+  const TSolvedProperty& kind = KindOf(index);
+  return {std::string(name),
+          FloatToStrF(kind.OutputValue(value), kind.Precision, kind.Digits, separator),
+          kind.OutUnit};
+}
+
+}  // namespace
+
+std::vector<std::string> MixtureUnits(MixtureQuantity quantity) {
+  std::vector<std::string> units;
+  if (quantity == MixtureQuantity::kDryness) return units;
+  const TSWProperty& kind = KindOf(KindIndex(quantity));
+  for (int unit = 1; unit <= kind.UnitCount; ++unit) {
+    if (std::ranges::find(units, kind.GetUnit(unit)) == units.end()) {
+      units.push_back(kind.GetUnit(unit));
+    }
+  }
+  return units;
+}
+
+WetSteamOutcome CalculateWetSteam(const WetSteamRequest& request) {
+  const BorrowedProperties borrowed(request.knownIndex, request.inUnit);
+  const char separator = request.decimalSeparator;
+  const PressureOutcome saturation =
+      SaturationPressureFor(request.knownIndex, request.valueText, separator);
+  if (saturation.error) return {std::string(*saturation.error), {}};
+
+  if (request.mixtureText.empty()) return {std::string(kNoValueMessage), {}};
+  double typed = 0;
+  try {
+    typed = static_cast<double>(StrToFloat(request.mixtureText, separator));
+  } catch (const EConvertError&) {
+    return {std::string(kNotANumberMessage), {}};
+  }
+  const bool dryness = request.quantity == MixtureQuantity::kDryness;
+  TSWProperty& kind = *(*PropertyList)[KindIndex(request.quantity)].Object;
+  const double value =
+      dryness ? typed : kind.ConvertValue(kind.GetUnit(1), request.mixtureUnit, typed);
+  const auto mixture = WetSteamOf(SaturationValuesAt(saturation.pressure), request.quantity, value);
+  if (!mixture) {
+    return {std::string(dryness ? kDrynessOutOfRangeMessage : kNotWetSteamMessage), {}};
+  }
+
+  WetSteamOutcome outcome;
+  outcome.rows = {
+      SaturationRow(kPressureIndex, saturation.pressure, separator),
+      SaturationRow(kTemperatureIndex, saturation.pressure, separator),
+      {std::string(kDrynessName),
+       FloatToStrF(mixture->dryness, kDrynessPrecision, kDrynessDigits, separator), ""},
+      {std::string(kWetnessName),
+       FloatToStrF((1 - mixture->dryness) * 100, kWetnessPrecision, kWetnessDigits, separator),
+       std::string(kWetnessUnit)},
+      MixtureRow(kWetEnthalpyName, kEnthalpyIndex, mixture->enthalpy, separator),
+      MixtureRow(kWetEntropyName, kEntropyIndex, mixture->entropy, separator),
+      MixtureRow(kWetVolumeName, kVolumeIndex, mixture->volume, separator),
+  };
+  return outcome;
+}
+
+}  // namespace mirelt
