@@ -7,7 +7,7 @@
 
 namespace mirelt {
 
-inline constexpr std::string_view kNoCommandMessage = "не указана команда: state или table";
+inline constexpr std::string_view kNoCommandMessage = "не указана команда: state, table или wet";
 inline constexpr std::string_view kMissingArgumentsMessage = "не хватает аргументов";
 inline constexpr std::string_view kExtraArgumentMessage = "лишний аргумент: ";
 inline constexpr std::string_view kUnknownOptionMessage = "неизвестный параметр: ";
@@ -16,9 +16,13 @@ inline constexpr std::string_view kBadCommandLineMessage = "неверная к�
 inline constexpr std::string_view kUnknownPropertyMessage = "неизвестное свойство: ";
 inline constexpr std::string_view kUnknownShownPropertyMessage = "неизвестное свойство в --show: ";
 inline constexpr std::string_view kBadSystemMessage = "--system: ожидается si или tech";
+inline constexpr std::string_view kOneMixtureValueMessage =
+    "укажите одну величину смеси: --dryness, --enthalpy, --entropy или --volume";
+inline constexpr std::string_view kMixtureOnlyForWetMessage =
+    "величины смеси задаются только для команды wet";
 inline constexpr std::string_view kBadFormatMessage = "--format: ожидается text, csv или tsv";
 
-// "единица «UNIT» не подходит для свойства «NAME»"
+// "единица «UNIT» не подходит для свойства «NAME»" (or for a quantity of the mixture)
 std::string UnitNotOfferedMessage(std::string_view unit, std::string_view propertyName);
 
 // A usage error: the message, then the short usage.

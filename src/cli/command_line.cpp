@@ -1,7 +1,11 @@
 #include "cli/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "cli/cli_texts.h"
 #include "cli/property_keys.h"
@@ -10,16 +14,33 @@
 namespace mirelt {
 namespace {
 
+constexpr std::size_t kCommandCount = 3;
+
+struct CommandSpec {
+  const char* name;
+  Command command;
+  std::size_t arguments;  // KNOWN VALUE, or KNOWN FROM TO STEP
+};
+constexpr CommandSpec kCommands[kCommandCount] = {
+    {"state", Command::kState, 2}, {"table", Command::kTable, 4}, {"wet", Command::kWet, 2}};
+
+constexpr std::pair<const char*, MixtureQuantity> kMixtureOptions[] = {
+    {"--dryness", MixtureQuantity::kDryness},
+    {"--enthalpy", MixtureQuantity::kEnthalpy},
+    {"--entropy", MixtureQuantity::kEntropy},
+    {"--volume", MixtureQuantity::kVolume}};
+
 // What the parser collects before it is checked.
 struct RawCommandLine {
   std::string unit;
   std::string system = "si";
-  std::string show;
-  bool showGiven = false;
+  std::optional<std::string> show;
   std::string format = "text";
   bool decimalComma = false;
-  std::vector<std::string> stateArguments;
-  std::vector<std::string> tableArguments;
+  std::vector<std::pair<MixtureQuantity, std::string>> mixtures;  // as given
+  std::optional<std::string> mixtureUnit;
+  Command command = Command::kState;
+  std::vector<std::string> arguments;
 };
 
 // The parser's own complaints, in the words of this program.
@@ -50,30 +71,19 @@ std::vector<std::string> Split(const std::string& text, char separator) {
   return parts;
 }
 
-// The checks the parser cannot make: names, units, choices and the number of arguments.
-CommandLine Checked(const RawCommandLine& raw, Command command) {
-  const std::vector<std::string>& arguments =
-      command == Command::kState ? raw.stateArguments : raw.tableArguments;
-  const std::size_t needed = command == Command::kState ? 2 : 4;
-  if (arguments.size() < needed) return UsageError{std::string(kMissingArgumentsMessage)};
-  if (arguments.size() > needed) {
-    return UsageError{std::string(kExtraArgumentMessage) + arguments[needed]};
-  }
-
-  CliRequest request;
-  request.command = command;
-  const auto known = FindProperty(arguments[0]);
-  if (!known) return UsageError{std::string(kUnknownPropertyMessage) + arguments[0]};
+std::optional<UsageError> CheckKnown(const RawCommandLine& raw, CliRequest& request) {
+  const auto known = FindProperty(raw.arguments[0]);
+  if (!known) return UsageError{std::string(kUnknownPropertyMessage) + raw.arguments[0]};
   request.known = *known;
   const TSWProperty& property = *(*PropertyList)[*known].Object;
   request.unit = raw.unit.empty() ? property.GetUnit(1) : CanonicalUnit(raw.unit);
-  bool offered = false;
-  for (int i = 1; i <= property.UnitCount; ++i)
-    offered = offered || property.GetUnit(i) == request.unit;
-  if (!offered) {
-    return UsageError{UnitNotOfferedMessage(raw.unit, (*PropertyList)[*known].Name)};
+  for (int i = 1; i <= property.UnitCount; ++i) {
+    if (property.GetUnit(i) == request.unit) return std::nullopt;
   }
+  return UsageError{UnitNotOfferedMessage(raw.unit, (*PropertyList)[*known].Name)};
+}
 
+std::optional<UsageError> CheckChoices(const RawCommandLine& raw, CliRequest& request) {
   if (raw.system != "si" && raw.system != "tech") return UsageError{std::string(kBadSystemMessage)};
   request.unitSystem = raw.system == "tech" ? 1 : 0;
   if (raw.format == "text") {
@@ -85,16 +95,55 @@ CommandLine Checked(const RawCommandLine& raw, Command command) {
   } else {
     return UsageError{std::string(kBadFormatMessage)};
   }
-  if (raw.showGiven) {
+  if (raw.show) {
     request.shown.fill(false);
-    for (const std::string& key : Split(raw.show, ',')) {
+    for (const std::string& key : Split(*raw.show, ',')) {
       const auto shown = FindProperty(key);
       if (!shown) return UsageError{std::string(kUnknownShownPropertyMessage) + key};
       request.shown[*shown] = true;
     }
   }
+  return std::nullopt;
+}
+
+// Exactly one mixture value for "wet", none for the others.
+std::optional<UsageError> CheckMixture(const RawCommandLine& raw, CliRequest& request) {
+  if (request.command != Command::kWet) {
+    if (raw.mixtures.empty() && !raw.mixtureUnit) return std::nullopt;
+    return UsageError{std::string(kMixtureOnlyForWetMessage)};
+  }
+  if (raw.mixtures.size() != 1) return UsageError{std::string(kOneMixtureValueMessage)};
+  request.mixture = raw.mixtures.front().first;
+  request.mixtureText = raw.mixtures.front().second;
+  const auto units = MixtureUnits(request.mixture);
+  request.mixtureUnit = units.empty() ? "" : units.front();
+  if (!raw.mixtureUnit) return std::nullopt;
+  const std::string unit = CanonicalUnit(*raw.mixtureUnit);
+  if (std::ranges::find(units, unit) == units.end()) {
+    return UsageError{UnitNotOfferedMessage(
+        *raw.mixtureUnit, kMixtureQuantityNames[static_cast<std::size_t>(request.mixture)])};
+  }
+  request.mixtureUnit = unit;
+  return std::nullopt;
+}
+
+// The checks the parser cannot make: names, units, choices and the number of arguments.
+CommandLine Checked(const RawCommandLine& raw) {
+  std::size_t needed = 0;
+  for (const CommandSpec& spec : kCommands) {
+    if (spec.command == raw.command) needed = spec.arguments;
+  }
+  if (raw.arguments.size() < needed) return UsageError{std::string(kMissingArgumentsMessage)};
+  if (raw.arguments.size() > needed) {
+    return UsageError{std::string(kExtraArgumentMessage) + raw.arguments[needed]};
+  }
+  CliRequest request;
+  request.command = raw.command;
+  for (const auto check : {CheckKnown, CheckChoices, CheckMixture}) {
+    if (auto error = check(raw, request)) return *error;
+  }
   request.decimalSeparator = raw.decimalComma ? ',' : '.';
-  request.values.assign(arguments.begin() + 1, arguments.end());
+  request.values.assign(raw.arguments.begin() + 1, raw.arguments.end());
   return request;
 }
 
@@ -102,20 +151,31 @@ CommandLine Checked(const RawCommandLine& raw, Command command) {
 
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
   RawCommandLine raw;
+  std::string show;
+  std::string mixtureUnit;
+  std::array<std::string, std::size(kMixtureOptions)> mixtures;
+  std::array<std::vector<std::string>, kCommandCount> arguments;
+
   CLI::App app;
   app.set_help_flag("--help");
   app.set_version_flag("--version", std::string(kVersionText));
   // On the main command and reached from the subcommands, so they may stand anywhere.
   app.add_option("--unit", raw.unit);
   app.add_option("--system", raw.system);
-  CLI::Option* show = app.add_option("--show", raw.show);
+  CLI::Option* showOption = app.add_option("--show", show);
   app.add_option("--format", raw.format);
   app.add_flag("--decimal-comma", raw.decimalComma);
+  std::vector<CLI::Option*> mixtureOptions;
+  for (std::size_t i = 0; i < mixtures.size(); ++i) {
+    mixtureOptions.push_back(app.add_option(kMixtureOptions[i].first, mixtures[i]));
+  }
+  CLI::Option* mixtureUnitOption = app.add_option("--mixture-unit", mixtureUnit);
   app.require_subcommand(1);
-  CLI::App* state = app.add_subcommand("state")->fallthrough();
-  state->add_option("arguments", raw.stateArguments);
-  CLI::App* table = app.add_subcommand("table")->fallthrough();
-  table->add_option("arguments", raw.tableArguments);
+  std::vector<CLI::App*> subcommands;
+  for (std::size_t i = 0; i < kCommandCount; ++i) {
+    subcommands.push_back(app.add_subcommand(kCommands[i].name)->fallthrough());
+    subcommands.back()->add_option("arguments", arguments[i]);
+  }
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -125,8 +185,18 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   } catch (const CLI::ParseError& error) {
     return UsageError{Complaint(error, app)};
   }
-  raw.showGiven = show->count() > 0;
-  return Checked(raw, state->parsed() ? Command::kState : Command::kTable);
+  if (showOption->count() > 0) raw.show = show;
+  if (mixtureUnitOption->count() > 0) raw.mixtureUnit = mixtureUnit;
+  for (std::size_t i = 0; i < mixtures.size(); ++i) {
+    if (mixtureOptions[i]->count() > 0)
+      raw.mixtures.emplace_back(kMixtureOptions[i].second, mixtures[i]);
+  }
+  for (std::size_t i = 0; i < kCommandCount; ++i) {
+    if (!subcommands[i]->parsed()) continue;
+    raw.command = kCommands[i].command;
+    raw.arguments = arguments[i];
+  }
+  return Checked(raw);
 }
 
 }  // namespace mirelt

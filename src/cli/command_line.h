@@ -7,9 +7,11 @@
 #include <variant>
 #include <vector>
 
+#include "wet_steam/wet_steam.h"
+
 namespace mirelt {
 
-enum class Command { kState, kTable };
+enum class Command { kState, kTable, kWet };
 enum class OutputFormat { kText, kCsv, kTsv };
 
 struct CliRequest {
@@ -21,6 +23,10 @@ struct CliRequest {
   OutputFormat format = OutputFormat::kText;
   char decimalSeparator = '.';
   std::vector<std::string> values;  // VALUE, or FROM TO STEP
+  // wet: what is known of the mixture, as typed, and its unit.
+  MixtureQuantity mixture = MixtureQuantity::kDryness;
+  std::string mixtureText;
+  std::string mixtureUnit;
 };
 
 struct UsageError {

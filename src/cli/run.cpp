@@ -2,6 +2,7 @@
 
 #include "cli/cli_texts.h"
 #include "tables/tables.h"
+#include "wet_steam/wet_steam.h"
 
 namespace mirelt {
 namespace {
@@ -32,17 +33,30 @@ std::string Formatted(const Cells& cells, const CliRequest& request,
   return AlignedColumns(cells, alignRight);
 }
 
-int RunState(const CliRequest& request, std::ostream& out, std::ostream& err) {
-  const CalcOutcome outcome = CalculateRows(request.known, (*PropertyList)[request.known].Name,
-                                            request.values[0], request.decimalSeparator);
-  if (outcome.Error) {
-    err << *outcome.Error << '\n';
+// Rows of name, value and unit, or the message of the window.
+int WriteRows(const std::optional<std::string>& error, const std::vector<ResultRow>& rows,
+              const CliRequest& request, std::ostream& out, std::ostream& err) {
+  if (error) {
+    err << *error << '\n';
     return 1;
   }
   Cells cells;
-  for (const ResultRow& row : outcome.Rows) cells.push_back({row.Name, row.ValueText, row.OutUnit});
+  for (const ResultRow& row : rows) cells.push_back({row.Name, row.ValueText, row.OutUnit});
   out << Formatted(cells, request, {false, true, false});
   return 0;
+}
+
+int RunState(const CliRequest& request, std::ostream& out, std::ostream& err) {
+  const CalcOutcome outcome = CalculateRows(request.known, (*PropertyList)[request.known].Name,
+                                            request.values[0], request.decimalSeparator);
+  return WriteRows(outcome.Error, outcome.Rows, request, out, err);
+}
+
+int RunWet(const CliRequest& request, std::ostream& out, std::ostream& err) {
+  const WetSteamOutcome outcome =
+      CalculateWetSteam({request.known, request.unit, request.values[0], request.mixture,
+                         request.mixtureText, request.mixtureUnit, request.decimalSeparator});
+  return WriteRows(outcome.error, outcome.rows, request, out, err);
 }
 
 int RunTable(const CliRequest& request, std::ostream& out, std::ostream& err) {
@@ -65,8 +79,15 @@ int RunTable(const CliRequest& request, std::ostream& out, std::ostream& err) {
 
 int Run(const CliRequest& request, std::ostream& out, std::ostream& err) {
   SetUpProperties(request);
-  return request.command == Command::kState ? RunState(request, out, err)
-                                            : RunTable(request, out, err);
+  switch (request.command) {
+    case Command::kTable:
+      return RunTable(request, out, err);
+    case Command::kWet:
+      return RunWet(request, out, err);
+    case Command::kState:
+      break;
+  }
+  return RunState(request, out, err);
 }
 
 }  // namespace mirelt

@@ -82,6 +82,47 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
+    Wet, CliTest,
+    testing::Values(
+        CliCase{{"DrynessFromEnthalpy"},
+                {"wet", "p", "0,1", "--enthalpy", "2400", "--decimal-comma"},
+                0,
+                "Давление                      0,10000000000  МПа\n"
+                "Температура                       372,76000  К\n"
+                "Степень сухости                      0,8782\n"
+                "Влажность                             12,18  %\n"
+                "Энтальпия влажного пара            2400,000  кДж/кг\n"
+                "Энтропия влажного пара               6,6212  кДж/(кг·К)\n"
+                "Удельный объем влажного пара      1,4878292  куб.м/кг\n",
+                ""},
+        CliCase{{"TechnicalUnitsInAndOut"},
+                {"wet", "T", "100", "--unit", "C", "--entropy", "0.4", "--mixture-unit",
+                 "kcal/(kg*C)", "--system", "tech", "--format", "tsv"},
+                0,
+                "Давление\t1.03417556000\tатм.\n"
+                "Температура\t100.00000\t°С\n"
+                // s = 0,4 · 4,186027 = 1,6744 kJ/(kg·K); x = (1,6744 − 1,3070) / 6,0471
+                "Степень сухости\t0.0608\t\n"
+                "Влажность\t93.92\t%\n"
+                "Энтальпия влажного пара\t132.869\tккал/кг\n"
+                "Энтропия влажного пара\t0.4000\tккал/(кг·°С)\n"
+                "Удельный объем влажного пара\t0.1025559\tкуб.м/кг\n",
+                ""},
+        CliCase{{"DrynessAboveOne"},
+                {"wet", "p", "1", "--dryness", "1.01"},
+                1,
+                "",
+                "Степень сухости должна лежать в пределах от 0 до 1\n"},
+        CliCase{{"NotWetSteam"},
+                {"wet", "p", "1", "--volume", "0.5", "--format", "csv"},
+                1,
+                "",
+                "Значение не соответствует области влажного пара при заданном давлении\n"},
+        CliCase{
+            {"KnownValueOutOfRange"}, {"wet", "p", "30", "--dryness", "0.5"}, 1, "", kOutOfRange}),
+    CaseName());
+
+INSTANTIATE_TEST_SUITE_P(
     Table, CliTest,
     testing::Values(CliCase{{"AlignedText"},
                             {"table", "T", "10", "30", "10", "--unit", "C", "--show", "p,h1",
@@ -130,12 +171,27 @@ TEST_P(CliUsageTest, ExplainsAndShowsTheUsage) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliUsageTest,
     testing::Values(
-        UsageCase{{"NoCommand"}, {}, "не указана команда: state или table"},
+        UsageCase{{"NoCommand"}, {}, "не указана команда: state, table или wet"},
         UsageCase{{"UnknownProperty"}, {"state", "x", "1"}, "неизвестное свойство: x"},
         UsageCase{{"KeysAreCaseSensitive"}, {"state", "t", "1"}, "неизвестное свойство: t"},
         UsageCase{{"UnitNotOffered"},
                   {"state", "p", "1", "--unit", "K"},
                   "единица «K» не подходит для свойства «Давление»"},
+        UsageCase{{"NoMixtureValue"},
+                  {"wet", "p", "1"},
+                  "укажите одну величину смеси: --dryness, --enthalpy, --entropy или --volume"},
+        UsageCase{{"TwoMixtureValues"},
+                  {"wet", "p", "1", "--dryness", "0.5", "--entropy", "6"},
+                  "укажите одну величину смеси: --dryness, --enthalpy, --entropy или --volume"},
+        UsageCase{{"MixtureValueOutsideWet"},
+                  {"state", "p", "1", "--dryness", "0.5"},
+                  "величины смеси задаются только для команды wet"},
+        UsageCase{{"MixtureUnitNotOffered"},
+                  {"wet", "p", "1", "--enthalpy", "2000", "--mixture-unit", "m3/kg"},
+                  "единица «m3/kg» не подходит для свойства «Энтальпия»"},
+        UsageCase{{"DrynessHasNoUnit"},
+                  {"wet", "p", "1", "--dryness", "0.5", "--mixture-unit", "kJ/kg"},
+                  "единица «kJ/kg» не подходит для свойства «Степень сухости»"},
         UsageCase{{"LatinLookalikeIsNoUnit"},
                   {"state", "T", "100", "--unit", "°C"},
                   "единица «°C» не подходит для свойства «Температура»"},
