@@ -16,6 +16,7 @@ namespace mirelt {
 class TOutputPanel;
 class TResultsGrid;
 class TTableForm;
+class TWetSteamForm;
 
 // The main window "Насыщение": the known property, its value and unit, the results table and
 // the compute button, under the menu bar.
@@ -50,6 +51,7 @@ class TMainForm : public QMainWindow {
   void N1Click();
   void CopyTableItemClick();
   void TableItemClick();
+  void WetSteamItemClick();
 
   // Controls.
   QFrame* Bevel1;
@@ -83,6 +85,7 @@ class TMainForm : public QMainWindow {
   QAction* CallCalcItem;
   QAction* N1;
   QAction* TableItem;
+  QAction* WetSteamItem;
   QMenu* ToolsItem;
   QAction* SoundItem;
   QAction* HintItem;
@@ -107,7 +110,9 @@ class TMainForm : public QMainWindow {
   void SetPanelShown(bool shown);
   QString KnownName() const;
 
-  TTableForm* tableForm_ = nullptr;  // made when first asked for, then kept
+  // Made when first asked for, then kept.
+  TTableForm* tableForm_ = nullptr;
+  TWetSteamForm* wetSteamForm_ = nullptr;
 };
 
 }  // namespace mirelt

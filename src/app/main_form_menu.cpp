@@ -80,6 +80,7 @@ void TMainForm::CreateMenu() {
                          QKeySequence(Qt::CTRL | Qt::Key_C));
   N1 = NewItem(N2, "N1", QStringLiteral("Контрольные значения"));
   TableItem = NewItem(N2, "TableItem", QStringLiteral("Таблица насыщения..."));
+  WetSteamItem = NewItem(N2, "WetSteamItem", QStringLiteral("Влажный пар..."));
   NewSeparator(N2, "N25");
   ToolsItem = NewMenu(N2, "ToolsItem", QStringLiteral("Настройка"));
   SoundItem = NewCheckItem(ToolsItem, "SoundItem", QStringLiteral("Звук"));
@@ -104,6 +105,7 @@ void TMainForm::CreateMenu() {
       {CallCalcItem, &TMainForm::CallCalcItemClick},
       {N1, &TMainForm::N1Click},
       {TableItem, &TMainForm::TableItemClick},
+      {WetSteamItem, &TMainForm::WetSteamItemClick},
       {CopyTableItem, &TMainForm::CopyTableItemClick},
       {SoundItem, &TMainForm::ChoceSound},
       {HintItem, &TMainForm::HintItemClick},

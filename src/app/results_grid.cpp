@@ -77,6 +77,10 @@ QString TResultsGrid::CellText(int row, int column) const {
   return cell ? cell->text() : QString();
 }
 
+void TResultsGrid::SetNameColumnWidth(int width) {
+  horizontalHeader()->resizeSection(0, width + kLineWidth);
+}
+
 void TResultsGrid::SetUnitColumnWidth(int width) {
   horizontalHeader()->resizeSection(2, width + kLineWidth);
 }

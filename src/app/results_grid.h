@@ -24,6 +24,8 @@ class TResultsGrid : public QTableWidget {
   void WriteRows(const std::vector<ResultRow>& rows);
 
   QString CellText(int row, int column) const;
+  // The width of the names column, without its grid line.
+  void SetNameColumnWidth(int width);
   // The width of the units column, without its grid line.
   void SetUnitColumnWidth(int width);
   int UnitColumnWidth() const;

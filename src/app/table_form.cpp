@@ -13,11 +13,13 @@
 #include <QTableView>
 #include <algorithm>
 
+#include "app/controls.h"
 #include "app/error_box.h"
 #include "app/fonts.h"
 #include "app/gui_text.h"
 #include "app/labels.h"
 #include "app/table_model.h"
+#include "app/unit_list.h"
 #include "platform/durable_replace.h"
 #include "tables/tables.h"
 
@@ -28,34 +30,6 @@ namespace {
 // room, and grows with the window.
 constexpr QSize kMinimumSize(900, 414);
 constexpr int kNineColumnsWidth = 1030;
-
-QComboBox* NewList(QWidget* parent, const char* name, const QFont& font, const QRect& geometry) {
-  auto* list = new QComboBox(parent);
-  list->setObjectName(QString::fromLatin1(name));
-  list->setFont(font);
-  list->setGeometry(geometry);
-  return list;
-}
-
-QLineEdit* NewField(QWidget* parent, const char* name, const QLabel* label, int left) {
-  auto* field = new QLineEdit(parent);
-  field->setObjectName(QString::fromLatin1(name));
-  field->setFont(SansSerif(11, true));
-  field->setGeometry(left, 24, 78, 21);
-  field->setAccessibleName(label->text());
-  return field;
-}
-
-QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption, int left,
-                       int top) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setFont(SansSerif(11));
-  button->setGeometry(left, top, 75, 25);
-  button->setAutoDefault(false);
-  button->setAccessibleName(caption);
-  return button;
-}
 
 }  // namespace
 
@@ -88,9 +62,9 @@ void TTableForm::CreateControls() {
   BoxIndex = NewList(this, "BoxIndex", TimesNewRoman(11, true), QRect(194, 24, 114, 21));
   BoxIndex->setAccessibleName(unitLabel->text());
 
-  FromBox = NewField(this, "FromBox", fromLabel, 314);
-  ToBox = NewField(this, "ToBox", toLabel, 398);
-  StepBox = NewField(this, "StepBox", stepLabel, 482);
+  FromBox = NewEdit(this, "FromBox", fromLabel->text(), QRect(314, 24, 78, 21));
+  ToBox = NewEdit(this, "ToBox", toLabel->text(), QRect(398, 24, 78, 21));
+  StepBox = NewEdit(this, "StepBox", stepLabel->text(), QRect(482, 24, 78, 21));
 
   BtnBuild = NewButton(this, "BtnBuild", QStringLiteral("Построить"), 568, 22);
   BtnBuild->setDefault(true);  // Enter in a field builds the table
@@ -133,9 +107,7 @@ void TTableForm::resizeEvent(QResizeEvent* event) {
 }
 
 void TTableForm::BoxNameChange() {
-  BoxIndex->clear();
-  const TSWProperty& known = *(*PropertyList)[BoxName->currentIndex()].Object;
-  for (int unit = 1; unit <= known.UnitCount; ++unit) BoxIndex->addItem(ToQt(known.GetUnit(unit)));
+  FillUnitList(BoxIndex, *(*PropertyList)[BoxName->currentIndex()].Object);
 }
 
 void TTableForm::BtnBuildClick() {

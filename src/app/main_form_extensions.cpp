@@ -7,6 +7,7 @@
 #include "app/main_form.h"
 #include "app/results_grid.h"
 #include "app/table_form.h"
+#include "app/wet_steam_form.h"
 #include "tables/tables.h"
 
 namespace mirelt {
@@ -26,11 +27,21 @@ void TMainForm::CopyTableItemClick() {
   QApplication::clipboard()->setText(ToQt(TabSeparated(cells)));
 }
 
-void TMainForm::TableItemClick() {
-  if (!tableForm_) tableForm_ = new TTableForm(this);
-  tableForm_->show();
-  tableForm_->raise();
-  tableForm_->activateWindow();
+namespace {
+
+// A window beside the main one: made once, then shown again as it was left.
+template <typename Form>
+void ShowBeside(QWidget* owner, Form*& form) {
+  if (!form) form = new Form(owner);
+  form->show();
+  form->raise();
+  form->activateWindow();
 }
+
+}  // namespace
+
+void TMainForm::TableItemClick() { ShowBeside(this, tableForm_); }
+
+void TMainForm::WetSteamItemClick() { ShowBeside(this, wetSteamForm_); }
 
 }  // namespace mirelt

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace mirelt {
+
+class TResultsGrid;
+
+// "Влажный пар": the mixture of boiling water and dry steam at a saturation state, in the main
+// window's unit system. Not modal: it stays open beside the main window.
+class TWetSteamForm : public QDialog {
+ public:
+  explicit TWetSteamForm(QWidget* owner);
+
+  // Handlers.
+  void BoxNameChange();
+  void MixtureBoxChange();
+  void BtnCountClick();
+
+  QComboBox* BoxName;
+  QLineEdit* ValueBox;
+  QComboBox* BoxIndex;
+  QComboBox* MixtureBox;
+  QLineEdit* MixtureValueBox;
+  QComboBox* MixtureUnitBox;
+  TResultsGrid* ResultsGrid;
+  QPushButton* BtnCount;
+
+ private:
+  void CreateControls();
+};
+
+}  // namespace mirelt
