@@ -7,8 +7,15 @@
 #include <QPushButton>
 
 #include "app/fonts.h"
+#include "app/gui_text.h"
+#include "properties/properties.h"
 
 namespace mirelt {
+
+// The known-property list, filled with the names of PropertyList.
+inline void FillKnownPropertyList(QComboBox* list) {
+  for (const PropertyEntry& entry : *PropertyList) list->addItem(ToQt(entry.Name));
+}
 
 inline QComboBox* NewList(QWidget* parent, const char* name, const QFont& font,
                           const QRect& geometry) {

@@ -44,7 +44,7 @@ TTableForm::TTableForm(QWidget* owner)
   CreateControls();
   resize(std::min(kNineColumnsWidth, screen()->availableGeometry().width()), kMinimumSize.height());
 
-  for (const PropertyEntry& entry : *PropertyList) BoxName->addItem(ToQt(entry.Name));
+  FillKnownPropertyList(BoxName);
   BoxNameChange();
   FromBox->setFocus();
 }

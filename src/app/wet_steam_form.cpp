@@ -35,7 +35,7 @@ TWetSteamForm::TWetSteamForm(QWidget* owner)
   setFixedSize(kClientWidth, kClientHeight);
   CreateControls();
 
-  for (const PropertyEntry& entry : *PropertyList) BoxName->addItem(ToQt(entry.Name));
+  FillKnownPropertyList(BoxName);
   BoxNameChange();
   for (const std::string_view name : kMixtureQuantityNames) {
     MixtureBox->addItem(QString::fromUtf8(name.data(), static_cast<int>(name.size())));

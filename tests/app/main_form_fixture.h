@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -88,14 +89,26 @@ class MainFormTest : public ::testing::Test {
     return messages;
   }
 
-  std::vector<QStringList> TableRows() const {
+  std::vector<QStringList> TableRows() const { return GridRows(form->StringGrid1); }
+
+  static std::vector<QStringList> GridRows(const TResultsGrid* grid) {
     std::vector<QStringList> rows;
-    for (int row = 0; row < form->StringGrid1->rowCount(); ++row) {
+    for (int row = 0; row < grid->rowCount(); ++row) {
       QStringList cells;
-      for (int column = 0; column < 3; ++column) cells << form->StringGrid1->CellText(row, column);
+      for (int column = 0; column < 3; ++column) cells << grid->CellText(row, column);
       rows.push_back(cells);
     }
     return rows;
+  }
+
+  // Opens a window beside the main one through its menu item; it is not modal, so this
+  // returns at once.
+  template <typename Form>
+  Form* OpenBeside(QAction* item) {
+    item->trigger();
+    auto* window = form->findChild<Form*>();
+    EXPECT_NE(window, nullptr);
+    return window;
   }
 
   QObject* FocusInWindow() const { return form->focusWidget(); }

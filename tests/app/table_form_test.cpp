@@ -18,11 +18,8 @@ namespace {
 
 class TableFormTest : public MainFormTest {
  protected:
-  // Opens the window through the menu; it is not modal, so this returns at once.
   TTableForm* OpenTable() {
-    form->TableItem->trigger();
-    auto* table = form->findChild<TTableForm*>();
-    EXPECT_NE(table, nullptr);
+    TTableForm* table = OpenBeside<TTableForm>(form->TableItem);
     // Keys go to the active window: Enter there must not reach the main window.
     EXPECT_TRUE(QTest::qWaitForWindowActive(table));
     return table;

@@ -11,12 +11,7 @@ namespace {
 
 class WetSteamFormTest : public MainFormTest {
  protected:
-  TWetSteamForm* OpenWetSteam() {
-    form->WetSteamItem->trigger();
-    auto* wet = form->findChild<TWetSteamForm*>();
-    EXPECT_NE(wet, nullptr);
-    return wet;
-  }
+  TWetSteamForm* OpenWetSteam() { return OpenBeside<TWetSteamForm>(form->WetSteamItem); }
 
   static void Fill(TWetSteamForm* wet, const QString& known, const QString& value,
                    const QString& quantity, const QString& mixture, const QString& unit = {}) {
@@ -28,13 +23,7 @@ class WetSteamFormTest : public MainFormTest {
   }
 
   static std::vector<QStringList> Rows(const TWetSteamForm* wet) {
-    std::vector<QStringList> rows;
-    for (int row = 0; row < wet->ResultsGrid->rowCount(); ++row) {
-      QStringList cells;
-      for (int column = 0; column < 3; ++column) cells << wet->ResultsGrid->CellText(row, column);
-      rows.push_back(cells);
-    }
-    return rows;
+    return GridRows(wet->ResultsGrid);
   }
 };
 
