@@ -1,34 +1,38 @@
 #include <cmath>
 
 #include "equations/equations.h"
+#include "equations/known_signs.h"
+#include "equations/pressure_bisection.h"
+#include "equations/root_approach.h"
 
 namespace mirelt {
-namespace {
 
-constexpr double kLowerEnd = 0.0006228;  // MPa
-constexpr double kUpperEnd = 22.5865;    // MPa, a little above the critical point
-constexpr double kStart = 1.0;           // MPa, the first pressure evaluated
-constexpr Extended kTolerance = 1e-12L;  // absolute, in f's unit
-constexpr Extended kHalving = 0.5L;
-// The bisection reaches two adjacent doubles within about 64 halvings; a target that is
-// still missed by then has no solution in the selected half-interval.
-constexpr int kMaxEvaluations = 200;
-
-}  // namespace
-
+// The bisection step by step, with the same midpoints, bounds, stop rule and cap; f is
+// evaluated only at the midpoints whose side of the target the evaluations near the root do
+// not already make certain. Any other function than the seven is bisected plainly.
 std::optional<double> SolvePressure(bool increasing, SaturationFunction f, double target) {
-  double lower = kLowerEnd;
-  double upper = kUpperEnd;
-  double x = kStart;
-  for (int evaluations = 1;; ++evaluations) {
-    const double fx = f(x);
-    double d = static_cast<double>(static_cast<Extended>(fx) - target);
-    if (!increasing) d = -d;
-    if (std::fabs(d) < kTolerance) return x;
+  auto pieces = MonotonePiecesOf(f);
+  if (pieces.empty()) return SolvePressureByBisection(increasing, f, target);
+  KnownSigns known(f, std::move(pieces), target);
+  ApproachRoot(known, f);
+
+  double lower = kBisectionLowerEnd;
+  double upper = kBisectionUpperEnd;
+  double x = kBisectionStart;
+  for (int steps = 1;; ++steps) {
+    // Only its sign matters where it is certain: it lies beyond the tolerance there.
+    double d = known.CertainSide(x);
+    if (d == 0) {
+      d = static_cast<double>(static_cast<Extended>(known.Evaluate(x)) - target);
+      if (!increasing) d = -d;
+      if (std::fabs(d) < kBisectionTolerance) return x;
+    } else if (!increasing) {
+      d = -d;
+    }
     if (d < 0) lower = x;
     if (d > 0) upper = x;
-    if (evaluations == kMaxEvaluations) return std::nullopt;
-    const double next = static_cast<double>((static_cast<Extended>(lower) + upper) * kHalving);
+    if (steps == kMaxBisectionSteps) return std::nullopt;
+    const double next = BisectionMidpoint(lower, upper);
     if (next == x) return std::nullopt;  // the interval cannot shrink any more
     x = next;
   }

@@ -1,0 +1,29 @@
+#pragma once
+
+// The bisection that inverts a saturation-line function, as plainly as it is defined. It is
+// the reference: SolvePressure must return exactly what it returns. Internal.
+
+#include <optional>
+
+#include "equations/equations.h"
+
+namespace mirelt {
+
+inline constexpr double kBisectionLowerEnd = 0.0006228;  // MPa
+inline constexpr double kBisectionUpperEnd = 22.5865;    // MPa, a little above the critical point
+inline constexpr double kBisectionStart = 1.0;           // MPa, the first pressure evaluated
+inline constexpr Extended kBisectionTolerance = 1e-12L;  // absolute, in f's unit
+// The bisection reaches two adjacent doubles within about 64 halvings; a target that is
+// still missed by then has no solution in the selected half-interval.
+inline constexpr int kMaxBisectionSteps = 200;
+
+// (lower + upper) × 0.5, rounded to double.
+inline double BisectionMidpoint(double lower, double upper) {
+  return static_cast<double>((static_cast<Extended>(lower) + upper) * 0.5L);
+}
+
+// Evaluates f at every midpoint.
+std::optional<double> SolvePressureByBisection(bool increasing, SaturationFunction f,
+                                               double target);
+
+}  // namespace mirelt

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <random>
+
+#include "equations/pressure_bisection.h"
+#include "saturation_functions.h"
+
+namespace mirelt {
+namespace {
+
+// The accepted known values of each function's property, in its internal unit.
+struct AcceptedRange {
+  double lowest;
+  double highest;
+};
+constexpr AcceptedRange kAccepted[] = {
+    {1.06, 1875.34},      // EnthalpyBW
+    {2508, 2770},         // EnthalpySS
+    {560, 2484.407},      // LatentHeat
+    {0.0369, 4.104},      // EntropyBW
+    {4.859, 8.9794465},   // EntropySS
+    {0.000999, 0.0028},   // SpecificVolumeBW
+    {0.00569, 200},       // SpecificVolumeSS
+};
+
+constexpr int kTargetsPerFunction = 3000;
+
+std::uint64_t Bits(std::optional<double> pressure) {
+  return pressure ? std::bit_cast<std::uint64_t>(*pressure) : ~std::uint64_t{0};
+}
+
+// Targets over the accepted range widened by 1 % on each side: evenly spaced in the value
+// and in its logarithm, and some that f takes exactly at a pressure of the interval.
+std::vector<double> TargetsFor(const NamedFunction& function, const AcceptedRange& range) {
+  std::vector<double> targets;
+  const double low = range.lowest * 0.99;
+  const double high = range.highest * 1.01;
+  std::mt19937_64 random(12345);
+  std::uniform_real_distribution<double> share(0, 1);
+  std::uniform_real_distribution<double> logPressure(std::log(kBisectionLowerEnd),
+                                                     std::log(kBisectionUpperEnd));
+  for (int i = 0; i < kTargetsPerFunction; ++i) {
+    switch (i % 3) {
+      case 0:
+        targets.push_back(low + (high - low) * share(random));
+        break;
+      case 1:
+        targets.push_back(std::exp(std::log(low) + std::log(high / low) * share(random)));
+        break;
+      default:
+        targets.push_back(function.f(std::exp(logPressure(random))));
+    }
+  }
+  return targets;
+}
+
+// The faster inversion returns what the plain bisection returns, bit for bit, and no value
+// in exactly the same cases.
+TEST(FastInversionTest, MatchesThePlainBisectionOverTheWidenedRanges) {
+  for (std::size_t k = 0; k < std::size(kSaturationFunctions); ++k) {
+    const NamedFunction& function = kSaturationFunctions[k];
+    int solved = 0;
+    int mismatches = 0;
+    for (const double target : TargetsFor(function, kAccepted[k])) {
+      const auto plain = SolvePressureByBisection(function.increasing, function.f, target);
+      const auto fast = SolvePressure(function.increasing, function.f, target);
+      if (Bits(fast) != Bits(plain) && ++mismatches <= 3) {
+        ADD_FAILURE() << function.name << " at " << std::hexfloat << target << ": "
+                      << (plain ? *plain : -1) << " plainly, " << (fast ? *fast : -1) << " fast";
+      }
+      solved += plain.has_value();
+    }
+    EXPECT_EQ(mismatches, 0) << function.name;
+    // The sweep reaches the cases that matter: most targets solved, some not.
+    EXPECT_GT(solved, kTargetsPerFunction / 2) << function.name;
+  }
+}
+
+TEST(FastInversionTest, BothDirectionsOfTheCallAgree) {
+  // Called with the other direction the bisection wanders off; the fast one must follow.
+  for (const NamedFunction& function : kSaturationFunctions) {
+    for (const double p : {0.001, 0.05, 1.0, 7.0, 21.0}) {
+      const double target = function.f(p);
+      EXPECT_EQ(Bits(SolvePressure(!function.increasing, function.f, target)),
+                Bits(SolvePressureByBisection(!function.increasing, function.f, target)))
+          << function.name << " " << p;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace mirelt
