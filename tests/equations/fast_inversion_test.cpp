@@ -32,10 +32,20 @@ std::uint64_t Bits(std::optional<double> pressure) {
   return pressure ? std::bit_cast<std::uint64_t>(*pressure) : ~std::uint64_t{0};
 }
 
+// Found by a denser sweep: with no margin over the tolerance the fast inversion trusted a
+// point whose last-bit noise took a later midpoint inside the tolerance.
+constexpr std::pair<SaturationFunction, double> kNoiseSensitiveTargets[] = {
+    {LatentHeat, 0x1.2106e473923a4p+11},
+};
+
 // Targets over the accepted range widened by 1 % on each side: evenly spaced in the value
-// and in its logarithm, and some that f takes exactly at a pressure of the interval.
+// and in its logarithm, and values of f at pressures of the interval moved by up to 200
+// units in the last place, where the tolerance decides.
 std::vector<double> TargetsFor(const NamedFunction& function, const AcceptedRange& range) {
   std::vector<double> targets;
+  for (const auto& [f, target] : kNoiseSensitiveTargets) {
+    if (f == function.f) targets.push_back(target);
+  }
   const double low = range.lowest * 0.99;
   const double high = range.highest * 1.01;
   std::mt19937_64 random(12345);
@@ -50,8 +60,14 @@ std::vector<double> TargetsFor(const NamedFunction& function, const AcceptedRang
       case 1:
         targets.push_back(std::exp(std::log(low) + std::log(high / low) * share(random)));
         break;
-      default:
-        targets.push_back(function.f(std::exp(logPressure(random))));
+      default: {
+        double target = function.f(std::exp(logPressure(random)));
+        const int units = static_cast<int>(random() % 401) - 200;
+        for (int unit = 0; unit < std::abs(units); ++unit) {
+          target = std::nextafter(target, units > 0 ? HUGE_VAL : -HUGE_VAL);
+        }
+        targets.push_back(target);
+      }
     }
   }
   return targets;
