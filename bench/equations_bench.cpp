@@ -1,6 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <optional>
+#include <vector>
+
 #include "equations/equations.h"
+#include "equations/pressure_bisection.h"
 
 namespace mirelt {
 namespace {
@@ -42,20 +47,44 @@ BENCHMARK(BM_AtOneMPa<EntropySS>)->Name("EntropySS/1MPa");
 BENCHMARK(BM_AtOneMPa<SpecificVolumeBW>)->Name("SpecificVolumeBW/1MPa");
 BENCHMARK(BM_AtOneMPa<SpecificVolumeSS>)->Name("SpecificVolumeSS/1MPa");
 
-// Targets in the middle of each function's range.
-void BM_Solve(benchmark::State& state, SaturationFunction f, bool increasing, double target) {
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(target);
-    benchmark::DoNotOptimize(SolvePressure(increasing, f, target));
+// One inversion by the plain bisection or by SolvePressure, over a fixed set of targets:
+// the function's values at 16 pressures spread evenly in ln p over 0.002 to 20 MPa.
+constexpr int kInversionTargets = 16;
+
+using Solver = std::optional<double> (*)(bool, SaturationFunction, double);
+
+void BM_Invert(benchmark::State& state, Solver solve, SaturationFunction f, bool increasing) {
+  std::vector<double> targets;
+  for (int i = 0; i < kInversionTargets; ++i) {
+    targets.push_back(f(0.002 * std::pow(1e4, i / (kInversionTargets - 1.0))));
   }
+  std::vector<std::optional<double>> expected;
+  for (const double target : targets) expected.push_back(solve(increasing, f, target));
+  std::vector<std::optional<double>> timed(targets.size());
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+      timed[i] = solve(increasing, f, targets[i]);
+      benchmark::DoNotOptimize(timed[i]);
+    }
+  }
+  // The loop timed whole inversions: each gave what it gives outside the loop.
+  if (timed != expected) state.SkipWithError("a timed inversion differs");
+  state.counters["per_inversion"] = benchmark::Counter(
+      kInversionTargets, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK_CAPTURE(BM_Solve, EnthalpyBW, EnthalpyBW, true, 1000.0);
-BENCHMARK_CAPTURE(BM_Solve, EnthalpySS, EnthalpySS, true, 2650.0);
-BENCHMARK_CAPTURE(BM_Solve, LatentHeat, LatentHeat, false, 1500.0);
-BENCHMARK_CAPTURE(BM_Solve, EntropyBW, EntropyBW, true, 2.5);
-BENCHMARK_CAPTURE(BM_Solve, EntropySS, EntropySS, false, 6.5);
-BENCHMARK_CAPTURE(BM_Solve, SpecificVolumeBW, SpecificVolumeBW, true, 0.0015);
-BENCHMARK_CAPTURE(BM_Solve, SpecificVolumeSS, SpecificVolumeSS, false, 1.0);
+
+#define MIRELT_INVERSIONS(function, increasing)                                              \
+  BENCHMARK_CAPTURE(BM_Invert, function##_plain, SolvePressureByBisection, function,          \
+                    increasing);                                                              \
+  BENCHMARK_CAPTURE(BM_Invert, function##_fast, SolvePressure, function, increasing)
+
+MIRELT_INVERSIONS(EnthalpyBW, true);
+MIRELT_INVERSIONS(EnthalpySS, true);
+MIRELT_INVERSIONS(LatentHeat, false);
+MIRELT_INVERSIONS(EntropyBW, true);
+MIRELT_INVERSIONS(EntropySS, false);
+MIRELT_INVERSIONS(SpecificVolumeBW, true);
+MIRELT_INVERSIONS(SpecificVolumeSS, false);
 
 }  // namespace
 }  // namespace mirelt

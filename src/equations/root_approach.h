@@ -8,8 +8,9 @@
 namespace mirelt {
 
 // Evaluates f at a few points found by secant steps in ln p from a table of first guesses,
-// then at one point on each side of the estimated root, in every monotone piece where the
-// table shows the target crossed.
-void ApproachRoot(KnownSigns& known, SaturationFunction f);
+// then at one point on each side of the estimated root, in every monotone piece of the half
+// of the interval that the bisection searches where the table shows the target crossed;
+// where it does not, at the piece's end nearest to the target.
+void ApproachRoot(KnownSigns& known, SaturationFunction f, bool increasing);
 
 }  // namespace mirelt

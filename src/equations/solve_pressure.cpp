@@ -14,7 +14,7 @@ std::optional<double> SolvePressure(bool increasing, SaturationFunction f, doubl
   auto pieces = MonotonePiecesOf(f);
   if (pieces.empty()) return SolvePressureByBisection(increasing, f, target);
   KnownSigns known(f, std::move(pieces), target);
-  ApproachRoot(known, f);
+  ApproachRoot(known, f, increasing);
 
   double lower = kBisectionLowerEnd;
   double upper = kBisectionUpperEnd;
