@@ -69,13 +69,13 @@ void BM_Invert(benchmark::State& state, Solver solve, SaturationFunction f, bool
   }
   // The loop timed whole inversions: each gave what it gives outside the loop.
   if (timed != expected) state.SkipWithError("a timed inversion differs");
-  state.counters["per_inversion"] = benchmark::Counter(
-      kInversionTargets, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["per_inversion"] =
+      benchmark::Counter(kInversionTargets, benchmark::Counter::kIsIterationInvariantRate |
+                                                benchmark::Counter::kInvert);
 }
 
-#define MIRELT_INVERSIONS(function, increasing)                                              \
-  BENCHMARK_CAPTURE(BM_Invert, function##_plain, SolvePressureByBisection, function,          \
-                    increasing);                                                              \
+#define MIRELT_INVERSIONS(function, increasing)                                                   \
+  BENCHMARK_CAPTURE(BM_Invert, function##_plain, SolvePressureByBisection, function, increasing); \
   BENCHMARK_CAPTURE(BM_Invert, function##_fast, SolvePressure, function, increasing)
 
 MIRELT_INVERSIONS(EnthalpyBW, true);

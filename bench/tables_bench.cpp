@@ -35,8 +35,8 @@ void BM_SaturationTable(benchmark::State& state) {
   }
   const auto known = static_cast<int>(state.range(0));
   const TableRange& range = kRanges[known];
-  const TableRequest request{known, (*PropertyList)[known].Object->GetUnit(1), range.from,
-                             range.to, range.step, ','};
+  const TableRequest request{
+      known, (*PropertyList)[known].Object->GetUnit(1), range.from, range.to, range.step, ','};
   const TableOutcome expected = BuildSaturationTable(request);
   if (expected.error || expected.table.rows.size() + expected.table.leftOut.size() != 10000) {
     state.SkipWithError("the range does not give 10 000 rows");

@@ -49,4 +49,23 @@ Extended SumOverRecords(int first, int end, Term term) {
   return sum;
 }
 
+// A sum and its τ-derivative, summed side by side.
+struct SumAndTau {
+  Extended sum;
+  Extended tau;
+};
+
+// Both running sums of terms(record) = {term, τ-derivative term} over records [first, end),
+// in record order, each receiving exactly the additions it would receive alone.
+template <typename Terms>
+SumAndTau SumPairsOverRecords(int first, int end, Terms terms) {
+  SumAndTau sums{0, 0};
+  for (int i = first; i < end; ++i) {
+    const SumAndTau term = terms(CoefTable[i]);
+    sums.sum = sums.sum + term.sum;
+    sums.tau = sums.tau + term.tau;
+  }
+  return sums;
+}
+
 }  // namespace mirelt

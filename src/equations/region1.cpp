@@ -84,6 +84,13 @@ Extended Region1GammaTau(Extended a, Extended b) {
   });
 }
 
+SumAndTau Region1GammaAndTau(Extended a, Extended b) {
+  return SumPairsOverRecords(0, kRegion1Terms, [=](const CoefRecord& c) {
+    const Extended common = IntPower(a, c.I) * c.n;
+    return SumAndTau{common * IntPower(b, c.J), (common * c.J) * IntPower(b, c.J - 1)};
+  });
+}
+
 Extended Region1Volume(Extended p, Extended T) {
   PrepareRegion1(p, T);
   const Extended gammaPi = Region1GammaPi(ShiftedPi(), ShiftedTau());
@@ -98,11 +105,8 @@ Extended Region1Enthalpy(Extended p, Extended T) {
 
 Extended Region1Entropy(Extended p, Extended T) {
   PrepareRegion1(p, T);
-  const Extended a = ShiftedPi();
-  const Extended b = ShiftedTau();
-  const Extended gammaTau = Region1GammaTau(a, b);
-  const Extended gamma = Region1Gamma(a, b);
-  return (CurrentTau * gammaTau - gamma) * kGasConstant;
+  const SumAndTau gamma = Region1GammaAndTau(ShiftedPi(), ShiftedTau());
+  return (CurrentTau * gamma.tau - gamma.sum) * kGasConstant;
 }
 
 }  // namespace mirelt

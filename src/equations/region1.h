@@ -2,6 +2,7 @@
 
 // Internals of region 1 (liquid water), for the library and its tests.
 
+#include "equations/coef_table.h"
 #include "equations/extended.h"
 
 namespace mirelt {
@@ -16,5 +17,7 @@ void PrepareRegion1(Extended p, Extended T);
 Extended Region1Gamma(Extended a, Extended b);
 Extended Region1GammaPi(Extended a, Extended b);
 Extended Region1GammaTau(Extended a, Extended b);
+// γ and γτ in one pass over the table, bit for bit as the two sums above.
+SumAndTau Region1GammaAndTau(Extended a, Extended b);
 
 }  // namespace mirelt

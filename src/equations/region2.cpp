@@ -119,6 +119,22 @@ Extended Region2GammaRTau(Extended pi, Extended c) {
   });
 }
 
+SumAndTau Region2Gamma0AndTau(Extended pi, Extended tau) {
+  SumAndTau sums = SumPairsOverRecords(0, kRegion2IdealTerms, [=](const CoefRecord& c) {
+    return SumAndTau{IntPower(tau, c.J) * c.n,
+                     IntPower(tau, c.J - 1) * (static_cast<Extended>(c.J) * c.n)};
+  });
+  sums.sum = sums.sum + std::log(pi);
+  return sums;
+}
+
+SumAndTau Region2GammaRAndTau(Extended pi, Extended c) {
+  return SumPairsOverRecords(kFirstResidual, kEndResidual, [=](const CoefRecord& r) {
+    const Extended common = IntPower(pi, r.I) * r.n;
+    return SumAndTau{common * IntPower(c, r.J), (common * r.J) * IntPower(c, r.J - 1)};
+  });
+}
+
 Extended Region2Volume(Extended p, Extended T) {
   PrepareRegion2(p, T);
   const Extended gamma0Pi = Region2Gamma0Pi(CurrentPi);
@@ -135,12 +151,9 @@ Extended Region2Enthalpy(Extended p, Extended T) {
 
 Extended Region2Entropy(Extended p, Extended T) {
   PrepareRegion2(p, T);
-  const Extended c = ShiftedTau();
-  const Extended gamma0Tau = Region2Gamma0Tau(CurrentTau);
-  const Extended gammaRTau = Region2GammaRTau(CurrentPi, c);
-  const Extended gamma0 = Region2Gamma0(CurrentPi, CurrentTau);
-  const Extended gammaR = Region2GammaR(CurrentPi, c);
-  return (CurrentTau * (gamma0Tau + gammaRTau) - (gamma0 + gammaR)) * kGasConstant;
+  const SumAndTau ideal = Region2Gamma0AndTau(CurrentPi, CurrentTau);
+  const SumAndTau residual = Region2GammaRAndTau(CurrentPi, ShiftedTau());
+  return (CurrentTau * (ideal.tau + residual.tau) - (ideal.sum + residual.sum)) * kGasConstant;
 }
 
 }  // namespace mirelt

@@ -2,6 +2,7 @@
 
 // Internals of region 2 (steam), for the library and its tests.
 
+#include "equations/coef_table.h"
 #include "equations/extended.h"
 
 namespace mirelt {
@@ -22,5 +23,9 @@ Extended Region2Gamma0Tau(Extended tau);
 Extended Region2GammaR(Extended pi, Extended c);
 Extended Region2GammaRPi(Extended pi, Extended c);
 Extended Region2GammaRTau(Extended pi, Extended c);
+
+// Each part with its τ-derivative in one pass over the table, bit for bit as the sums above.
+SumAndTau Region2Gamma0AndTau(Extended pi, Extended tau);
+SumAndTau Region2GammaRAndTau(Extended pi, Extended c);
 
 }  // namespace mirelt

@@ -26,8 +26,8 @@ const GuessTable& GuessesFor(SaturationFunction f) {
     const double last = std::log(kBisectionUpperEnd);
     for (int i = 0; i < kGuesses; ++i) {
       const int above = i - kGuessesBelowStart;  // ln 1 = 0 at the start
-      const double u = above <= 0 ? first * -above / kGuessesBelowStart
-                                  : last * above / kGuessesAboveStart;
+      const double u =
+          above <= 0 ? first * -above / kGuessesBelowStart : last * above / kGuessesAboveStart;
       entry->second[i] = {u, f(std::exp(u))};
     }
   }
@@ -50,8 +50,7 @@ double PressureIn(const MonotonePiece& piece, double u) {
 
 // Secant steps in u = ln p from two guesses on either side of the target, until the value
 // lies within a few certain distances of it; then one point on each side of the estimate.
-void ApproachIn(KnownSigns& known, std::size_t index, double u0, double e0, double u1,
-                double e1) {
+void ApproachIn(KnownSigns& known, std::size_t index, double u0, double e0, double u1, double e1) {
   const MonotonePiece& piece = known.Pieces()[index];
   const double certain = static_cast<double>(known.CertainDistance());
   for (int step = 0; step < kSecantSteps && e1 != e0; ++step) {

@@ -17,13 +17,13 @@ struct AcceptedRange {
   double highest;
 };
 constexpr AcceptedRange kAccepted[] = {
-    {1.06, 1875.34},      // EnthalpyBW
-    {2508, 2770},         // EnthalpySS
-    {560, 2484.407},      // LatentHeat
-    {0.0369, 4.104},      // EntropyBW
-    {4.859, 8.9794465},   // EntropySS
-    {0.000999, 0.0028},   // SpecificVolumeBW
-    {0.00569, 200},       // SpecificVolumeSS
+    {1.06, 1875.34},     // EnthalpyBW
+    {2508, 2770},        // EnthalpySS
+    {560, 2484.407},     // LatentHeat
+    {0.0369, 4.104},     // EntropyBW
+    {4.859, 8.9794465},  // EntropySS
+    {0.000999, 0.0028},  // SpecificVolumeBW
+    {0.00569, 200},      // SpecificVolumeSS
 };
 
 constexpr int kTargetsPerFunction = 3000;
