@@ -37,7 +37,7 @@ const GuessTable& GuessesFor(SaturationFunction f) {
 constexpr int kSecantSteps = 8;
 // How far beyond the estimated root the two last points go, in units of the distance at
 // which a side is certain; widened when the slope was misjudged.
-constexpr double kFirstReach = 2;
+constexpr double kFirstReach = 1.25;
 // The secant steps stop once the value lies this many certain distances from the target.
 constexpr double kCloseEnough = 4;
 constexpr double kOffSafety = 4;
