@@ -6,20 +6,13 @@ namespace mirelt {
 
 std::optional<double> SolvePressureByBisection(bool increasing, SaturationFunction f,
                                                double target) {
-  double lower = kBisectionLowerEnd;
-  double upper = kBisectionUpperEnd;
-  double x = kBisectionStart;
+  BisectionState state;
   for (int steps = 1;; ++steps) {
-    const double fx = f(x);
+    const double fx = f(state.x);
     double d = static_cast<double>(static_cast<Extended>(fx) - target);
     if (!increasing) d = -d;
-    if (std::fabs(d) < kBisectionTolerance) return x;
-    if (d < 0) lower = x;
-    if (d > 0) upper = x;
-    if (steps == kMaxBisectionSteps) return std::nullopt;
-    const double next = BisectionMidpoint(lower, upper);
-    if (next == x) return std::nullopt;  // the interval cannot shrink any more
-    x = next;
+    if (std::fabs(d) < kBisectionTolerance) return state.x;
+    if (!state.Advance(d, steps)) return std::nullopt;
   }
 }
 

@@ -22,6 +22,26 @@ inline double BisectionMidpoint(double lower, double upper) {
   return static_cast<double>((static_cast<Extended>(lower) + upper) * 0.5L);
 }
 
+// The bisection's interval and the pressure it looks at.
+struct BisectionState {
+  double lower = kBisectionLowerEnd;
+  double upper = kBisectionUpperEnd;
+  double x = kBisectionStart;
+
+  // Moves on after step number `steps`, whose d told the side of the solution (negative:
+  // above x, positive: below it). False when the bisection stops without a value: after the
+  // last step allowed, or when the interval cannot shrink any more.
+  bool Advance(double d, int steps) {
+    if (d < 0) lower = x;
+    if (d > 0) upper = x;
+    if (steps == kMaxBisectionSteps) return false;
+    const double next = BisectionMidpoint(lower, upper);
+    if (next == x) return false;
+    x = next;
+    return true;
+  }
+};
+
 // Evaluates f at every midpoint.
 std::optional<double> SolvePressureByBisection(bool increasing, SaturationFunction f,
                                                double target);

@@ -16,25 +16,18 @@ std::optional<double> SolvePressure(bool increasing, SaturationFunction f, doubl
   KnownSigns known(f, std::move(pieces), target);
   ApproachRoot(known, f, increasing);
 
-  double lower = kBisectionLowerEnd;
-  double upper = kBisectionUpperEnd;
-  double x = kBisectionStart;
+  BisectionState state;
   for (int steps = 1;; ++steps) {
     // Only its sign matters where it is certain: it lies beyond the tolerance there.
-    double d = known.CertainSide(x);
+    double d = known.CertainSide(state.x);
     if (d == 0) {
-      d = static_cast<double>(static_cast<Extended>(known.Evaluate(x)) - target);
+      d = static_cast<double>(static_cast<Extended>(known.Evaluate(state.x)) - target);
       if (!increasing) d = -d;
-      if (std::fabs(d) < kBisectionTolerance) return x;
+      if (std::fabs(d) < kBisectionTolerance) return state.x;
     } else if (!increasing) {
       d = -d;
     }
-    if (d < 0) lower = x;
-    if (d > 0) upper = x;
-    if (steps == kMaxBisectionSteps) return std::nullopt;
-    const double next = BisectionMidpoint(lower, upper);
-    if (next == x) return std::nullopt;  // the interval cannot shrink any more
-    x = next;
+    if (!state.Advance(d, steps)) return std::nullopt;
   }
 }
 
