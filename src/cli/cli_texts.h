@@ -20,6 +20,8 @@ inline constexpr std::string_view kOneMixtureValueMessage =
     "укажите одну величину смеси: --dryness, --enthalpy, --entropy или --volume";
 inline constexpr std::string_view kMixtureOnlyForWetMessage =
     "величины смеси задаются только для команды wet";
+inline constexpr std::string_view kExtrapolatedWarning =
+    "предупреждение: выше 623,15 К свойства воды и пара экстраполированы, точность ниже";
 inline constexpr std::string_view kBadFormatMessage = "--format: ожидается text, csv или tsv";
 
 // "единица «UNIT» не подходит для свойства «NAME»" (or for a quantity of the mixture)

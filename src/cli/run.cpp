@@ -1,6 +1,9 @@
 #include "cli/run.h"
 
+#include <algorithm>
+
 #include "cli/cli_texts.h"
+#include "equations/equations.h"
 #include "tables/tables.h"
 #include "wet_steam/wet_steam.h"
 
@@ -46,17 +49,30 @@ int WriteRows(const std::optional<std::string>& error, const std::vector<ResultR
   return 0;
 }
 
+// After the results of a saturation state above 623.15 K: they are extrapolations.
+void WarnIfExtrapolated(const CliRequest& request, std::ostream& err) {
+  const PressureOutcome saturation =
+      SaturationPressureFor(request.known, request.values[0], request.decimalSeparator);
+  if (!saturation.error && BeyondRegions1And2(saturation.pressure)) {
+    err << kExtrapolatedWarning << '\n';
+  }
+}
+
 int RunState(const CliRequest& request, std::ostream& out, std::ostream& err) {
   const CalcOutcome outcome = CalculateRows(request.known, (*PropertyList)[request.known].Name,
                                             request.values[0], request.decimalSeparator);
-  return WriteRows(outcome.Error, outcome.Rows, request, out, err);
+  const int status = WriteRows(outcome.Error, outcome.Rows, request, out, err);
+  if (status == 0) WarnIfExtrapolated(request, err);
+  return status;
 }
 
 int RunWet(const CliRequest& request, std::ostream& out, std::ostream& err) {
   const WetSteamOutcome outcome =
       CalculateWetSteam({request.known, request.unit, request.values[0], request.mixture,
                          request.mixtureText, request.mixtureUnit, request.decimalSeparator});
-  return WriteRows(outcome.error, outcome.rows, request, out, err);
+  const int status = WriteRows(outcome.error, outcome.rows, request, out, err);
+  if (status == 0) WarnIfExtrapolated(request, err);
+  return status;
 }
 
 int RunTable(const CliRequest& request, std::ostream& out, std::ostream& err) {
@@ -71,6 +87,12 @@ int RunTable(const CliRequest& request, std::ostream& out, std::ostream& err) {
   out << Formatted(cells, request, std::vector<bool>(cells.front().size(), true));
   for (const std::string& value : outcome.table.leftOut) {
     err << value << ": " << kOutOfRangeMessage << '\n';
+  }
+  const auto& pressures = outcome.table.pressures;
+  const auto beyond = std::ranges::find_if(pressures, BeyondRegions1And2);
+  if (beyond != pressures.end()) {
+    err << outcome.table.rows[beyond - pressures.begin()][0] << ": " << kExtrapolatedWarning
+        << '\n';
   }
   return outcome.table.leftOut.empty() ? 0 : 1;
 }

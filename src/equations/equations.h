@@ -40,6 +40,13 @@ double EntropySS(double p);
 double SpecificVolumeBW(double p);
 double SpecificVolumeSS(double p);
 
+// The equations of boiling water (region 1) and dry steam (region 2) hold up to 623.15 K;
+// above it, towards the critical point, they are extrapolations.
+inline constexpr Extended kRegions1And2HighestTemperature = 623.15L;  // K
+inline bool BeyondRegions1And2(double p) {
+  return SatTemperature(p) > kRegions1And2HighestTemperature;
+}
+
 using SaturationFunction = double (*)(double);
 
 // The saturation pressure at which f reaches target, by bisection on

@@ -54,6 +54,7 @@ struct SaturationTable {
   // Per known value in range: its text, then the shown properties' texts, exactly as the
   // main window writes them for that text.
   std::vector<std::vector<std::string>> rows;
+  std::vector<double> pressures;  // the saturation pressure of each row, MPa
   // The known values out of the accepted range, left out of `rows`, in order.
   std::vector<std::string> leftOut;
 };

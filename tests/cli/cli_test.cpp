@@ -69,6 +69,18 @@ INSTANTIATE_TEST_SUITE_P(
                 "Давление                 1.03417556000  атм.\n"
                 "Теплота парообразования        539.049  ккал/кг\n",
                 ""},
+        // 623,15 K lies at 16,529 MPa: above it the results are extrapolations.
+        CliCase{{"BelowTheExtrapolation"},
+                {"state", "p", "16", "--show", "T"},
+                0,
+                "Температура  620.51000  К\n",
+                ""},
+        CliCase{
+            {"ExtrapolationIsWarnedAfterTheResults"},
+            {"state", "p", "20", "--show", "T"},
+            0,
+            "Температура  638.90000  К\n",
+            "предупреждение: выше 623,15 К свойства воды и пара экстраполированы, точность ниже\n"},
         CliCase{{"KnownPropertyIsNoRow"}, {"state", "p", "1", "--show", "p"}, 0, "", ""},
         CliCase{{"ValueAfterDoubleDash"},
                 {"state", "--unit", "C", "--", "T", "-5"},
@@ -108,6 +120,19 @@ INSTANTIATE_TEST_SUITE_P(
                 "Энтропия влажного пара\t0.4000\tккал/(кг·°С)\n"
                 "Удельный объем влажного пара\t0.1025559\tкуб.м/кг\n",
                 ""},
+        CliCase{
+            {"ExtrapolatedMixture"},
+            {"wet", "p", "20", "--dryness", "1", "--format", "tsv"},
+            0,
+            "Давление\t20.00000000000\tМПа\n"
+            "Температура\t638.90000\tК\n"
+            "Степень сухости\t1.0000\t\n"
+            "Влажность\t0.00\t%\n"
+            // Dry steam: the rows of `state p 20` for h″, s″, v″.
+            "Энтальпия влажного пара\t2421.681\tкДж/кг\n"
+            "Энтропия влажного пара\t4.9460\tкДж/(кг·К)\n"
+            "Удельный объем влажного пара\t0.0059369\tкуб.м/кг\n",
+            "предупреждение: выше 623,15 К свойства воды и пара экстраполированы, точность ниже\n"},
         CliCase{{"DrynessAboveOne"},
                 {"wet", "p", "1", "--dryness", "1.01"},
                 1,
@@ -124,31 +149,40 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CliTest,
-    testing::Values(CliCase{{"AlignedText"},
-                            {"table", "T", "10", "30", "10", "--unit", "C", "--show", "p,h1",
-                             "--decimal-comma"},
-                            0,
-                            "Температура, °С  Давление, МПа  Энтальпия воды, кДж/кг\n"
-                            "             10  0,00122818387                  42,021\n"
-                            "             20  0,00233921477                  83,920\n"
-                            "             30  0,00424668834                 125,745\n",
-                            ""},
-                    CliCase{{"LeftOutRowsNamedOnStderr"},
-                            {"table", "p", "0", "30", "10", "--format", "tsv", "--show", "T"},
-                            1,
-                            "Давление, МПа\tТемпература, К\n10\t584.15000\n20\t638.90000\n",
-                            "0: " + kOutOfRange + "30: " + kOutOfRange},
-                    CliCase{{"Csv"},
-                            {"table", "p", "1", "1,5", "0,5", "--format", "csv", "--decimal-comma",
-                             "--show", "T", "--system", "tech"},
-                            0,
-                            "Давление, МПа;Температура, °С\r\n1,0;179,89000\r\n1,5;198,30000\r\n",
-                            ""},
-                    CliCase{{"RefusedLimits"},
-                            {"table", "r", "1", "2", "0"},
-                            2,
-                            "",
-                            "mirelt-cli: Шаг должен быть больше нуля\n"}),
+    testing::Values(
+        CliCase{
+            {"AlignedText"},
+            {"table", "T", "10", "30", "10", "--unit", "C", "--show", "p,h1", "--decimal-comma"},
+            0,
+            "Температура, °С  Давление, МПа  Энтальпия воды, кДж/кг\n"
+            "             10  0,00122818387                  42,021\n"
+            "             20  0,00233921477                  83,920\n"
+            "             30  0,00424668834                 125,745\n",
+            ""},
+        CliCase{{"LeftOutRowsNamedOnStderr"},
+                {"table", "p", "0", "30", "10", "--format", "tsv", "--show", "T"},
+                1,
+                "Давление, МПа\tТемпература, К\n10\t584.15000\n20\t638.90000\n",
+                "0: " + kOutOfRange + "30: " + kOutOfRange +
+                    "20: предупреждение: выше 623,15 К свойства воды и пара экстраполированы, "
+                    "точность ниже\n"},
+        CliCase{{"ExtrapolationNamesTheFirstValue"},
+                {"table", "p", "16", "18", "1", "--show", "T", "--format", "tsv"},
+                0,
+                "Давление, МПа\tТемпература, К\n16\t620.51000\n17\t625.44000\n18\t630.14000\n",
+                "17: предупреждение: выше 623,15 К свойства воды и пара экстраполированы, точность "
+                "ниже\n"},
+        CliCase{{"Csv"},
+                {"table", "p", "1", "1,5", "0,5", "--format", "csv", "--decimal-comma", "--show",
+                 "T", "--system", "tech"},
+                0,
+                "Давление, МПа;Температура, °С\r\n1,0;179,89000\r\n1,5;198,30000\r\n",
+                ""},
+        CliCase{{"RefusedLimits"},
+                {"table", "r", "1", "2", "0"},
+                2,
+                "",
+                "mirelt-cli: Шаг должен быть больше нуля\n"}),
     CaseName());
 
 struct UsageCase : TableCase {
