@@ -1,0 +1,77 @@
+#include "diagram/diagram.h"
+
+#include <map>
+
+#include "equations/equations.h"
+#include "properties/properties.h"
+#include "wet_steam/wet_steam.h"
+
+namespace mirelt {
+namespace {
+
+constexpr double kTriplePoint = 273.16;  // K
+constexpr double kHighestPressure = 22.129;  // MPa, the highest accepted known pressure
+constexpr int kSamplesValid = 350;           // 273.16 to 623.15 K, about one a kelvin
+constexpr int kSamplesExtrapolated = 120;    // 623.15 K to the top, five a kelvin
+
+// The temperature as the windows show it: TTempSat's conversion of the saturation state.
+double ShownTemperature(Extended T, int unitSystem) {
+  return static_cast<double>(unitSystem == 1 ? T - 273.15L : T);
+}
+
+// An entropy as the windows show it: the entropy kind's own output conversion.
+double ShownEntropy(double s, int unitSystem) {
+  TEntrpBW entropy;
+  entropy.OutUnit = entropy.GetUnit(unitSystem + 1);
+  return entropy.OutputValue(s);
+}
+
+SaturationDome ComputeDome(int unitSystem) {
+  SaturationDome dome;
+  const double top = static_cast<double>(SatTemperature(kHighestPressure));
+  const double limit = static_cast<double>(kRegions1And2HighestTemperature);
+  for (int i = 0; i <= kSamplesValid; ++i) {
+    dome.temperatures.push_back(kTriplePoint + (limit - kTriplePoint) * i / kSamplesValid);
+  }
+  dome.firstExtrapolated = dome.temperatures.size();
+  for (int i = 1; i <= kSamplesExtrapolated; ++i) {
+    dome.temperatures.push_back(limit + (top - limit) * i / kSamplesExtrapolated);
+  }
+  for (const double T : dome.temperatures) {
+    const double p = static_cast<double>(SatPressure(T));
+    const double t = ShownTemperature(T, unitSystem);
+    dome.water.push_back({ShownEntropy(EntropyBW(p), unitSystem), t});
+    dome.steam.push_back({ShownEntropy(EntropySS(p), unitSystem), t});
+  }
+  return dome;
+}
+
+}  // namespace
+
+std::string_view TemperatureAxisTitle(int unitSystem) {
+  return unitSystem == 1 ? "t, °С" : "T, К";
+}
+
+std::string_view EntropyAxisTitle(int unitSystem) {
+  return unitSystem == 1 ? "s, ккал/(кг·°С)" : "s, кДж/(кг·К)";
+}
+
+const SaturationDome& DomeFor(int unitSystem) {
+  static std::map<int, SaturationDome> domes;
+  auto found = domes.find(unitSystem);
+  if (found == domes.end()) found = domes.emplace(unitSystem, ComputeDome(unitSystem)).first;
+  return found->second;
+}
+
+Isobar IsobarAt(double p, int unitSystem) {
+  const double t = ShownTemperature(SatTemperature(p), unitSystem);
+  return {{ShownEntropy(EntropyBW(p), unitSystem), t}, {ShownEntropy(EntropySS(p), unitSystem), t}};
+}
+
+DiagramPoint WetPointAt(double p, double x, int unitSystem) {
+  const auto mixture = WetSteamOfDryness(SaturationValuesAt(p), x);
+  return {ShownEntropy(mixture ? mixture->entropy : EntropyBW(p), unitSystem),
+          ShownTemperature(SatTemperature(p), unitSystem)};
+}
+
+}  // namespace mirelt

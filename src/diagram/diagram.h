@@ -1,0 +1,47 @@
+#pragma once
+
+// The T–s diagram of the saturated states: the dome of boiling water and dry steam, an isobar
+// across it and a point of wet steam on it, in the units the windows show. No toolkit.
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace mirelt {
+
+inline constexpr std::string_view kDiagramTitle = "Диаграмма T–s";
+inline constexpr std::string_view kExtrapolationNote = "экстраполяция";
+
+// Axis titles of the unit system (0 SI, 1 technical).
+std::string_view TemperatureAxisTitle(int unitSystem);
+std::string_view EntropyAxisTitle(int unitSystem);
+
+struct DiagramPoint {
+  double s;  // entropy, kJ/(kg·K) or kcal/(kg·°С)
+  double t;  // temperature, K or °С
+};
+
+// The saturation line sampled in temperature from the triple point to the saturation
+// temperature of the highest accepted pressure; 623.15 K is a sample.
+struct SaturationDome {
+  std::vector<double> temperatures;  // K
+  std::vector<DiagramPoint> water;   // s′ at each temperature
+  std::vector<DiagramPoint> steam;   // s″
+  std::size_t firstExtrapolated;     // the first sample above 623.15 K
+};
+
+// Computed once per unit system, then kept.
+const SaturationDome& DomeFor(int unitSystem);
+
+// The isobar of saturation pressure p (MPa) across the dome: from boiling water to dry steam
+// at the saturation temperature, with the values the main window shows.
+struct Isobar {
+  DiagramPoint water;
+  DiagramPoint steam;
+};
+Isobar IsobarAt(double p, int unitSystem);
+
+// The wet steam of dryness x at pressure p: on the isobar at the share x of its length.
+DiagramPoint WetPointAt(double p, double x, int unitSystem);
+
+}  // namespace mirelt
