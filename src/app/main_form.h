@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include "app/diagram_painter.h"
+
 class QAction;
 class QComboBox;
 class QFrame;
@@ -17,6 +19,7 @@ class TOutputPanel;
 class TResultsGrid;
 class TTableForm;
 class TWetSteamForm;
+class TDiagramForm;
 
 // The main window "Насыщение": the known property, its value and unit, the results table and
 // the compute button, under the menu bar.
@@ -52,6 +55,7 @@ class TMainForm : public QMainWindow {
   void CopyTableItemClick();
   void TableItemClick();
   void WetSteamItemClick();
+  void DiagramItemClick();
 
   // Controls.
   QFrame* Bevel1;
@@ -86,6 +90,7 @@ class TMainForm : public QMainWindow {
   QAction* N1;
   QAction* TableItem;
   QAction* WetSteamItem;
+  QAction* DiagramItem;
   QMenu* ToolsItem;
   QAction* SoundItem;
   QAction* HintItem;
@@ -113,6 +118,11 @@ class TMainForm : public QMainWindow {
   // Made when first asked for, then kept.
   TTableForm* tableForm_ = nullptr;
   TWetSteamForm* wetSteamForm_ = nullptr;
+  TDiagramForm* diagramForm_ = nullptr;
+  // What the diagram shows: the saturation pressure of the last successful calculation, and
+  // the last state of the wet-steam window.
+  DiagramScene diagramScene_;
+  void UpdateDiagram();
 };
 
 }  // namespace mirelt

@@ -25,6 +25,10 @@ void TMainForm::Calculate() {
   StringGrid1->WriteRows(outcome.Rows);
   ValueBox->setFocus();
   ValueBox->selectAll();
+  diagramScene_.isobarPressure =
+      SaturationPressureFor(BoxName->currentIndex(), FromQt(ValueBox->text()), DecimalSeparator())
+          .pressure;
+  UpdateDiagram();
 }
 
 void TMainForm::Error() { ShowError(this); }

@@ -45,6 +45,7 @@ void TMainForm::SetUnitSystem(int system, QAction* item) {
     entry.Object->OutUnit = entry.Object->GetUnit(system + 1);
   }
   Recalculate();
+  UpdateDiagram();
 }
 
 void TMainForm::Recalculate() {

@@ -4,10 +4,12 @@
 #include <QLineEdit>
 
 #include "app/gui_text.h"
+#include "app/diagram_form.h"
 #include "app/main_form.h"
 #include "app/results_grid.h"
 #include "app/table_form.h"
 #include "app/wet_steam_form.h"
+#include "calculation/calculation.h"
 #include "tables/tables.h"
 
 namespace mirelt {
@@ -42,6 +44,22 @@ void ShowBeside(QWidget* owner, Form*& form) {
 
 void TMainForm::TableItemClick() { ShowBeside(this, tableForm_); }
 
-void TMainForm::WetSteamItemClick() { ShowBeside(this, wetSteamForm_); }
+void TMainForm::WetSteamItemClick() {
+  ShowBeside(this, wetSteamForm_);
+  wetSteamForm_->onResult = [this](double pressure, double dryness) {
+    diagramScene_.wet = DiagramScene::Wet{pressure, dryness};
+    UpdateDiagram();
+  };
+}
+
+void TMainForm::DiagramItemClick() {
+  ShowBeside(this, diagramForm_);
+  UpdateDiagram();
+}
+
+void TMainForm::UpdateDiagram() {
+  diagramScene_.unitSystem = UnitSystem;
+  if (diagramForm_) diagramForm_->SetScene(diagramScene_);
+}
 
 }  // namespace mirelt

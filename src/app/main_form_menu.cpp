@@ -81,6 +81,7 @@ void TMainForm::CreateMenu() {
   N1 = NewItem(N2, "N1", QStringLiteral("Контрольные значения"));
   TableItem = NewItem(N2, "TableItem", QStringLiteral("Таблица насыщения..."));
   WetSteamItem = NewItem(N2, "WetSteamItem", QStringLiteral("Влажный пар..."));
+  DiagramItem = NewItem(N2, "DiagramItem", QStringLiteral("Диаграмма T–s"));
   NewSeparator(N2, "N25");
   ToolsItem = NewMenu(N2, "ToolsItem", QStringLiteral("Настройка"));
   SoundItem = NewCheckItem(ToolsItem, "SoundItem", QStringLiteral("Звук"));
@@ -106,6 +107,7 @@ void TMainForm::CreateMenu() {
       {N1, &TMainForm::N1Click},
       {TableItem, &TMainForm::TableItemClick},
       {WetSteamItem, &TMainForm::WetSteamItemClick},
+      {DiagramItem, &TMainForm::DiagramItemClick},
       {CopyTableItem, &TMainForm::CopyTableItemClick},
       {SoundItem, &TMainForm::ChoceSound},
       {HintItem, &TMainForm::HintItemClick},

@@ -104,6 +104,7 @@ void TWetSteamForm::BtnCountClick() {
   }
   ResultsGrid->Empty();
   ResultsGrid->WriteRows(outcome.rows);
+  if (onResult) onResult(outcome.pressure, outcome.dryness);
 }
 
 }  // namespace mirelt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 class QComboBox;
 class QLineEdit;
@@ -20,6 +21,9 @@ class TWetSteamForm : public QDialog {
   void BoxNameChange();
   void MixtureBoxChange();
   void BtnCountClick();
+
+  // Told the saturation pressure and the dryness fraction of every state computed here.
+  std::function<void(double pressure, double dryness)> onResult;
 
   QComboBox* BoxName;
   QLineEdit* ValueBox;

@@ -26,6 +26,16 @@ double ShownEntropy(double s, int unitSystem) {
   return entropy.OutputValue(s);
 }
 
+}  // namespace
+
+std::string_view TemperatureAxisTitle(int unitSystem) {
+  return unitSystem == 1 ? "t, °С" : "T, К";
+}
+
+std::string_view EntropyAxisTitle(int unitSystem) {
+  return unitSystem == 1 ? "s, ккал/(кг·°С)" : "s, кДж/(кг·К)";
+}
+
 SaturationDome ComputeDome(int unitSystem) {
   SaturationDome dome;
   const double top = static_cast<double>(SatTemperature(kHighestPressure));
@@ -44,16 +54,6 @@ SaturationDome ComputeDome(int unitSystem) {
     dome.steam.push_back({ShownEntropy(EntropySS(p), unitSystem), t});
   }
   return dome;
-}
-
-}  // namespace
-
-std::string_view TemperatureAxisTitle(int unitSystem) {
-  return unitSystem == 1 ? "t, °С" : "T, К";
-}
-
-std::string_view EntropyAxisTitle(int unitSystem) {
-  return unitSystem == 1 ? "s, ккал/(кг·°С)" : "s, кДж/(кг·К)";
 }
 
 const SaturationDome& DomeFor(int unitSystem) {

@@ -30,7 +30,8 @@ struct SaturationDome {
   std::size_t firstExtrapolated;     // the first sample above 623.15 K
 };
 
-// Computed once per unit system, then kept.
+SaturationDome ComputeDome(int unitSystem);
+// ComputeDome once per unit system, then kept.
 const SaturationDome& DomeFor(int unitSystem);
 
 // The isobar of saturation pressure p (MPa) across the dome: from boiling water to dry steam

@@ -77,6 +77,8 @@ struct WetSteamOutcome {
   // Pressure, temperature, dryness, wetness, enthalpy, entropy, volume: each in the output
   // unit of its kind of property and with that property's digits.
   std::vector<ResultRow> rows;
+  double pressure = 0;  // the saturation state's, MPa
+  double dryness = 0;
 };
 
 // With the objects' current OutUnit; their InUnit, Value and ErrorMsg stay as they were.

@@ -91,6 +91,8 @@ WetSteamOutcome CalculateWetSteam(const WetSteamRequest& request) {
   }
 
   WetSteamOutcome outcome;
+  outcome.pressure = saturation.pressure;
+  outcome.dryness = mixture->dryness;
   outcome.rows = {
       SaturationRow(kPressureIndex, saturation.pressure, separator),
       SaturationRow(kTemperatureIndex, saturation.pressure, separator),

@@ -106,9 +106,20 @@ class MainFormTest : public ::testing::Test {
   template <typename Form>
   Form* OpenBeside(QAction* item) {
     item->trigger();
-    auto* window = form->findChild<Form*>();
-    EXPECT_NE(window, nullptr);
-    return window;
+    const auto windows = ChildrenOf<Form>();
+    EXPECT_EQ(windows.size(), 1u);
+    return windows.empty() ? nullptr : windows.front();
+  }
+
+  // The main window's children of a class; findChild would take any QDialog for a class
+  // without a meta-object of its own.
+  template <typename Form>
+  std::vector<Form*> ChildrenOf() const {
+    std::vector<Form*> found;
+    for (QObject* child : form->children()) {
+      if (auto* window = dynamic_cast<Form*>(child)) found.push_back(window);
+    }
+    return found;
   }
 
   QObject* FocusInWindow() const { return form->focusWidget(); }

@@ -62,7 +62,7 @@ TEST_F(TableFormTest, OpensBesideTheMainWindow) {
   EXPECT_EQ(table->focusWidget(), table->FromBox);
   EXPECT_FALSE(table->BtnCopy->isEnabled());
   form->TableItem->trigger();
-  EXPECT_EQ(form->findChildren<TTableForm*>().size(), 1) << "one window, shown again";
+  EXPECT_EQ(ChildrenOf<TTableForm>().size(), 1u) << "one window, shown again";
 }
 
 TEST_F(TableFormTest, BuildsZeroToThreeHundredFiftyCelsius) {

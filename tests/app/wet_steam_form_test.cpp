@@ -45,7 +45,7 @@ TEST_F(WetSteamFormTest, OpensBesideTheMainWindow) {
   EXPECT_EQ(wet->MixtureUnitBox->count(), 2);
   EXPECT_TRUE(wet->BtnCount->isDefault());
   form->WetSteamItem->trigger();
-  EXPECT_EQ(form->findChildren<TWetSteamForm*>().size(), 1);
+  EXPECT_EQ(ChildrenOf<TWetSteamForm>().size(), 1u);
 }
 
 // The same texts as `mirelt-cli wet p 0,1 --enthalpy 2400 --decimal-comma`.
