@@ -26,6 +26,7 @@ test: build
 bench: build
 	$(BUILD_DIR)/bench/equations_bench
 	$(BUILD_DIR)/bench/tables_bench
+	$(BUILD_DIR)/bench/diagram_bench
 
 # Each fuzz target for FUZZ_SECONDS, with clang's libFuzzer and sanitizers.
 fuzz:

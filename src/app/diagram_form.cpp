@@ -106,8 +106,9 @@ void TDiagramForm::SaveTo(const QString& path) {
     Picture().save(&bytes, "PNG");
   }
   const QByteArray& data = bytes.data();
-  if (!ReplaceFileContents(QFile::encodeName(path).toStdString(),
-                           std::string_view(data.constData(), static_cast<std::size_t>(data.size())))) {
+  if (!ReplaceFileContents(
+          QFile::encodeName(path).toStdString(),
+          std::string_view(data.constData(), static_cast<std::size_t>(data.size())))) {
     ErrorMsg = "Не удалось записать файл " + FromQt(path);
     ShowError(this);
   }

@@ -39,14 +39,14 @@ struct Axis {
 
   static Axis Around(double low, double high) {
     const double step = TickStep(high - low);
-    return {std::floor(low / step) * step, std::ceil(high / step) * step, step};
+    // A bound a rounding error away from a tick is that tick (s′ at the triple point is 0).
+    constexpr double kSlack = 1e-6;
+    return {std::floor(low / step + kSlack) * step, std::ceil(high / step - kSlack) * step, step};
   }
   int Decimals() const { return std::max(0, static_cast<int>(-std::floor(std::log10(step)))); }
 };
 
-QString Number(double value, int decimals) {
-  return QLocale().toString(value, 'f', decimals);
-}
+QString Number(double value, int decimals) { return QLocale().toString(value, 'f', decimals); }
 
 // A value as the windows write it, with its unit: `kind` tells the digits and the unit.
 QString ShownText(const TSWProperty& kind, double value) {
@@ -101,9 +101,9 @@ void DrawGridAndAxes(QPainter& painter, const Plot& plot, int unitSystem) {
   painter.setPen(Qt::black);
   painter.drawRect(frame);
   const QString sTitle = ToQt(std::string(EntropyAxisTitle(unitSystem)));
-  painter.drawText(QPointF(frame.center().x() - metrics.horizontalAdvance(sTitle) / 2,
-                           frame.bottom() + 34),
-                   sTitle);
+  painter.drawText(
+      QPointF(frame.center().x() - metrics.horizontalAdvance(sTitle) / 2, frame.bottom() + 34),
+      sTitle);
   painter.drawText(QPointF(frame.left() + 6, frame.top() + 16),
                    ToQt(std::string(TemperatureAxisTitle(unitSystem))));
 }
@@ -163,14 +163,15 @@ void PaintDiagram(QPainter& painter, const QRectF& area, const DiagramScene& sce
     pressure.CalcValue(*scene.isobarPressure);
     const auto entropy = KindIn<TEntrpBW>(scene.unitSystem);
     legend << QStringLiteral("p = %1").arg(ShownText(pressure, pressure.Value))
-           << QStringLiteral("%1 = %2").arg(scene.unitSystem == 1 ? "t" : "T",
-                                            ShownText(KindIn<TTempSat>(scene.unitSystem),
-                                                      isobar.water.t))
+           << QStringLiteral("%1 = %2").arg(
+                  scene.unitSystem == 1 ? "t" : "T",
+                  ShownText(KindIn<TTempSat>(scene.unitSystem), isobar.water.t))
            << QStringLiteral("s′ = %1").arg(ShownText(entropy, isobar.water.s))
            << QStringLiteral("s″ = %1").arg(ShownText(entropy, isobar.steam.s));
   }
   if (scene.wet) {
-    const DiagramPoint point = WetPointAt(scene.wet->pressure, scene.wet->dryness, scene.unitSystem);
+    const DiagramPoint point =
+        WetPointAt(scene.wet->pressure, scene.wet->dryness, scene.unitSystem);
     Mark(painter, plot.At(point), kWetColour);
     legend << QStringLiteral("x = %1: s = %2")
                   .arg(Number(scene.wet->dryness, 4),

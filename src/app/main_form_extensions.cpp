@@ -3,8 +3,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "app/gui_text.h"
 #include "app/diagram_form.h"
+#include "app/gui_text.h"
 #include "app/main_form.h"
 #include "app/results_grid.h"
 #include "app/table_form.h"

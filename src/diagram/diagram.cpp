@@ -9,7 +9,7 @@
 namespace mirelt {
 namespace {
 
-constexpr double kTriplePoint = 273.16;  // K
+constexpr double kTriplePoint = 273.16;      // K
 constexpr double kHighestPressure = 22.129;  // MPa, the highest accepted known pressure
 constexpr int kSamplesValid = 350;           // 273.16 to 623.15 K, about one a kelvin
 constexpr int kSamplesExtrapolated = 120;    // 623.15 K to the top, five a kelvin
@@ -28,9 +28,7 @@ double ShownEntropy(double s, int unitSystem) {
 
 }  // namespace
 
-std::string_view TemperatureAxisTitle(int unitSystem) {
-  return unitSystem == 1 ? "t, °С" : "T, К";
-}
+std::string_view TemperatureAxisTitle(int unitSystem) { return unitSystem == 1 ? "t, °С" : "T, К"; }
 
 std::string_view EntropyAxisTitle(int unitSystem) {
   return unitSystem == 1 ? "s, ккал/(кг·°С)" : "s, кДж/(кг·К)";

@@ -27,12 +27,14 @@ for file in \
     include/mirelt/calculation/calculation.h \
     include/mirelt/tables/tables.h \
     include/mirelt/wet_steam/wet_steam.h \
+    include/mirelt/diagram/diagram.h \
     lib/cmake/Mirelt/MireltConfig.cmake \
     lib/libmirelt_equations.a \
     lib/libmirelt_properties.a \
     lib/libmirelt_calculation.a \
     lib/libmirelt_tables.a \
-    lib/libmirelt_wet_steam.a; do
+    lib/libmirelt_wet_steam.a \
+    lib/libmirelt_diagram.a; do
   [ -f "$prefix/$file" ] || { echo "missing from the installed tree: $file"; exit 1; }
 done
 [ -x "$prefix/bin/mirelt" ] || { echo "bin/mirelt is not executable"; exit 1; }
