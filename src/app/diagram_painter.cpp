@@ -54,14 +54,6 @@ QString ShownText(const TSWProperty& kind, double value) {
               kind.OutUnit);
 }
 
-// Kinds of their own, in the scene's unit system, so that the shared objects stay untouched.
-template <typename Kind>
-Kind KindIn(int unitSystem) {
-  Kind kind;
-  kind.OutUnit = kind.GetUnit(unitSystem + 1);
-  return kind;
-}
-
 class Plot {
  public:
   Plot(const QRectF& frame, Axis s, Axis t) : frame_(frame), s_(s), t_(t) {}
@@ -159,13 +151,13 @@ void PaintDiagram(QPainter& painter, const QRectF& area, const DiagramScene& sce
     painter.drawLine(plot.At(isobar.water), plot.At(isobar.steam));
     Mark(painter, plot.At(isobar.water), kIsobarColour);
     Mark(painter, plot.At(isobar.steam), kIsobarColour);
-    auto pressure = KindIn<TPresSat>(scene.unitSystem);
+    auto pressure = KindInUnitSystem<TPresSat>(scene.unitSystem);
     pressure.CalcValue(*scene.isobarPressure);
-    const auto entropy = KindIn<TEntrpBW>(scene.unitSystem);
+    const auto entropy = KindInUnitSystem<TEntrpBW>(scene.unitSystem);
     legend << QStringLiteral("p = %1").arg(ShownText(pressure, pressure.Value))
            << QStringLiteral("%1 = %2").arg(
                   scene.unitSystem == 1 ? "t" : "T",
-                  ShownText(KindIn<TTempSat>(scene.unitSystem), isobar.water.t))
+                  ShownText(KindInUnitSystem<TTempSat>(scene.unitSystem), isobar.water.t))
            << QStringLiteral("s′ = %1").arg(ShownText(entropy, isobar.water.s))
            << QStringLiteral("s″ = %1").arg(ShownText(entropy, isobar.steam.s));
   }
@@ -175,7 +167,7 @@ void PaintDiagram(QPainter& painter, const QRectF& area, const DiagramScene& sce
     Mark(painter, plot.At(point), kWetColour);
     legend << QStringLiteral("x = %1: s = %2")
                   .arg(Number(scene.wet->dryness, 4),
-                       ShownText(KindIn<TEntrpBW>(scene.unitSystem), point.s));
+                       ShownText(KindInUnitSystem<TEntrpBW>(scene.unitSystem), point.s));
   }
   painter.setClipping(false);
   if (!legend.isEmpty()) {

@@ -25,9 +25,7 @@ void TMainForm::Calculate() {
   StringGrid1->WriteRows(outcome.Rows);
   ValueBox->setFocus();
   ValueBox->selectAll();
-  diagramScene_.isobarPressure =
-      SaturationPressureFor(BoxName->currentIndex(), FromQt(ValueBox->text()), DecimalSeparator())
-          .pressure;
+  diagramScene_.isobarPressure = outcome.Pressure;
   UpdateDiagram();
 }
 

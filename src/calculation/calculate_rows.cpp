@@ -40,6 +40,7 @@ CalcOutcome CalculateRows(int knownIndex, const std::string& knownName,
   const PressureOutcome saturation = SaturationPressureFor(knownIndex, valueText, decimalSeparator);
   if (saturation.error) return Failure(*saturation.error);
   CalcOutcome outcome;
+  outcome.Pressure = saturation.pressure;
   for (const PropertyEntry& entry : *PropertyList) {
     if (!IsResultRow(entry, knownName)) continue;
     TSWProperty& property = *entry.Object;

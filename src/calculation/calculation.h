@@ -27,6 +27,7 @@ struct ResultRow {
 struct CalcOutcome {
   std::optional<std::string> Error;  // one of the three messages, or none
   std::vector<ResultRow> Rows;       // in table order; empty on error
+  double Pressure = 0;               // the saturation pressure found, MPa; 0 on error
 };
 
 struct PressureOutcome {

@@ -16,12 +16,12 @@ namespace {
 
 constexpr std::size_t kCommandCount = 3;
 
-struct CommandSpec {
+struct CommandArity {
   const char* name;
   Command command;
   std::size_t arguments;  // KNOWN VALUE, or KNOWN FROM TO STEP
 };
-constexpr CommandSpec kCommands[kCommandCount] = {
+constexpr CommandArity kCommands[kCommandCount] = {
     {"state", Command::kState, 2}, {"table", Command::kTable, 4}, {"wet", Command::kWet, 2}};
 
 constexpr std::pair<const char*, MixtureQuantity> kMixtureOptions[] = {
@@ -130,8 +130,8 @@ std::optional<UsageError> CheckMixture(const RawCommandLine& raw, CliRequest& re
 // The checks the parser cannot make: names, units, choices and the number of arguments.
 CommandLine Checked(const RawCommandLine& raw) {
   std::size_t needed = 0;
-  for (const CommandSpec& spec : kCommands) {
-    if (spec.command == raw.command) needed = spec.arguments;
+  for (const CommandArity& entry : kCommands) {
+    if (entry.command == raw.command) needed = entry.arguments;
   }
   if (raw.arguments.size() < needed) return UsageError{std::string(kMissingArgumentsMessage)};
   if (raw.arguments.size() > needed) {

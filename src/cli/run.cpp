@@ -50,19 +50,15 @@ int WriteRows(const std::optional<std::string>& error, const std::vector<ResultR
 }
 
 // After the results of a saturation state above 623.15 K: they are extrapolations.
-void WarnIfExtrapolated(const CliRequest& request, std::ostream& err) {
-  const PressureOutcome saturation =
-      SaturationPressureFor(request.known, request.values[0], request.decimalSeparator);
-  if (!saturation.error && BeyondRegions1And2(saturation.pressure)) {
-    err << kExtrapolatedWarning << '\n';
-  }
+void WarnIfExtrapolated(double pressure, std::ostream& err) {
+  if (BeyondRegions1And2(pressure)) err << kExtrapolatedWarning << '\n';
 }
 
 int RunState(const CliRequest& request, std::ostream& out, std::ostream& err) {
   const CalcOutcome outcome = CalculateRows(request.known, (*PropertyList)[request.known].Name,
                                             request.values[0], request.decimalSeparator);
   const int status = WriteRows(outcome.Error, outcome.Rows, request, out, err);
-  if (status == 0) WarnIfExtrapolated(request, err);
+  if (status == 0) WarnIfExtrapolated(outcome.Pressure, err);
   return status;
 }
 
@@ -71,7 +67,7 @@ int RunWet(const CliRequest& request, std::ostream& out, std::ostream& err) {
       CalculateWetSteam({request.known, request.unit, request.values[0], request.mixture,
                          request.mixtureText, request.mixtureUnit, request.decimalSeparator});
   const int status = WriteRows(outcome.error, outcome.rows, request, out, err);
-  if (status == 0) WarnIfExtrapolated(request, err);
+  if (status == 0) WarnIfExtrapolated(outcome.pressure, err);
   return status;
 }
 

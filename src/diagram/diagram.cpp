@@ -19,13 +19,6 @@ double ShownTemperature(Extended T, int unitSystem) {
   return static_cast<double>(unitSystem == 1 ? T - 273.15L : T);
 }
 
-// An entropy as the windows show it: the entropy kind's own output conversion.
-double ShownEntropy(double s, int unitSystem) {
-  TEntrpBW entropy;
-  entropy.OutUnit = entropy.GetUnit(unitSystem + 1);
-  return entropy.OutputValue(s);
-}
-
 }  // namespace
 
 std::string_view TemperatureAxisTitle(int unitSystem) { return unitSystem == 1 ? "t, °С" : "T, К"; }
@@ -45,11 +38,13 @@ SaturationDome ComputeDome(int unitSystem) {
   for (int i = 1; i <= kSamplesExtrapolated; ++i) {
     dome.temperatures.push_back(limit + (top - limit) * i / kSamplesExtrapolated);
   }
+  // Entropies as the windows show them: through the entropy kind's own output conversion.
+  const auto entropy = KindInUnitSystem<TEntrpBW>(unitSystem);
   for (const double T : dome.temperatures) {
     const double p = static_cast<double>(SatPressure(T));
     const double t = ShownTemperature(T, unitSystem);
-    dome.water.push_back({ShownEntropy(EntropyBW(p), unitSystem), t});
-    dome.steam.push_back({ShownEntropy(EntropySS(p), unitSystem), t});
+    dome.water.push_back({entropy.OutputValue(EntropyBW(p)), t});
+    dome.steam.push_back({entropy.OutputValue(EntropySS(p)), t});
   }
   return dome;
 }
@@ -62,14 +57,16 @@ const SaturationDome& DomeFor(int unitSystem) {
 }
 
 Isobar IsobarAt(double p, int unitSystem) {
+  const auto entropy = KindInUnitSystem<TEntrpBW>(unitSystem);
   const double t = ShownTemperature(SatTemperature(p), unitSystem);
-  return {{ShownEntropy(EntropyBW(p), unitSystem), t}, {ShownEntropy(EntropySS(p), unitSystem), t}};
+  return {{entropy.OutputValue(EntropyBW(p)), t}, {entropy.OutputValue(EntropySS(p)), t}};
 }
 
 DiagramPoint WetPointAt(double p, double x, int unitSystem) {
   const auto mixture = WetSteamOfDryness(SaturationValuesAt(p), x);
-  return {ShownEntropy(mixture ? mixture->entropy : EntropyBW(p), unitSystem),
-          ShownTemperature(SatTemperature(p), unitSystem)};
+  return {
+      KindInUnitSystem<TEntrpBW>(unitSystem).OutputValue(mixture ? mixture->entropy : EntropyBW(p)),
+      ShownTemperature(SatTemperature(p), unitSystem)};
 }
 
 }  // namespace mirelt

@@ -130,6 +130,15 @@ void CreatePropertyObjects();
 // Frees PropertyList, then the nine objects.
 void ReleasePropertyObjects();
 
+// An object of its own of a kind, showing its values in a unit system (0 SI, 1 technical):
+// its conversions without touching the shared objects.
+template <typename Kind>
+Kind KindInUnitSystem(int unitSystem) {
+  Kind kind;
+  kind.OutUnit = kind.GetUnit(unitSystem + 1);
+  return kind;
+}
+
 // The range of values to type for property `name` in `unit`, as the value box's hint shows
 // it; empty for a pair without a hint.
 std::string RangeHint(const std::string& name, const std::string& unit);

@@ -26,8 +26,7 @@ TableOutcome BuildSaturationTable(const TableRequest& request) {
       table.leftOut.push_back(std::move(value));
       continue;
     }
-    table.pressures.push_back(
-        SaturationPressureFor(request.knownIndex, value, request.decimalSeparator).pressure);
+    table.pressures.push_back(result.Pressure);
     std::vector<std::string> row{std::move(value)};
     for (const ResultRow& cell : result.Rows) row.push_back(cell.ValueText);
     table.rows.push_back(std::move(row));
