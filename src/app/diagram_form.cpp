@@ -22,6 +22,26 @@ constexpr QSize kFirstSize(720, 540);
 constexpr QSize kMinimumSize(480, 380);
 constexpr int kButtonRow = 36;
 
+struct PictureFilter {
+  PictureFormat format;
+  const char* filter;
+  const char* suffix;
+};
+constexpr PictureFilter kPictureFilters[] = {{PictureFormat::kPng, "PNG (*.png)", "png"},
+                                             {PictureFormat::kSvg, "SVG (*.svg)", "svg"}};
+
+// The entry of a filter the dialog reports; the first for any other text.
+const PictureFilter& FilterNamed(const QString& filter) {
+  for (const auto& entry : kPictureFilters) {
+    if (filter == QLatin1String(entry.filter)) return entry;
+  }
+  return kPictureFilters[0];
+}
+
+std::string_view ViewOf(const QByteArray& bytes) {
+  return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
 // The diagram itself, painted from the scene of its window at every paint; the dome it
 // draws is computed once per unit system.
 class TDiagramView : public QWidget {
@@ -56,6 +76,9 @@ TDiagramForm::TDiagramForm(QWidget* owner)
   connect(BtnCopy, &QPushButton::clicked, this, &TDiagramForm::BtnCopyClick);
   BtnSave = NewButton(this, "BtnSave", QStringLiteral("Сохранить..."), 0, 0);
   connect(BtnSave, &QPushButton::clicked, this, &TDiagramForm::BtnSaveClick);
+  WritePicture = [this](QIODevice& device, PictureFormat format) {
+    return WritePictureOf(device, format);
+  };
   resize(kFirstSize);
 }
 
@@ -82,33 +105,43 @@ QImage TDiagramForm::Picture() const {
 
 void TDiagramForm::BtnCopyClick() { QApplication::clipboard()->setImage(Picture()); }
 
+// The format follows the chosen filter. A name typed without an extension gets the filter's;
+// one typed with an extension keeps it, as the dialog asked about overwriting that very name.
 void TDiagramForm::BtnSaveClick() {
   QFileDialog dialog(this, QStringLiteral("Сохранить диаграмму"));
   dialog.setObjectName(QStringLiteral("SaveDialog"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setNameFilters({QStringLiteral("PNG (*.png)"), QStringLiteral("SVG (*.svg)")});
-  dialog.setDefaultSuffix(QStringLiteral("png"));
-  if (dialog.exec() == QDialog::Accepted) SaveTo(dialog.selectedFiles().value(0));
+  QStringList filters;
+  for (const auto& entry : kPictureFilters) filters << QLatin1String(entry.filter);
+  dialog.setNameFilters(filters);
+  dialog.setDefaultSuffix(QLatin1String(kPictureFilters[0].suffix));
+  connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+    dialog.setDefaultSuffix(QLatin1String(FilterNamed(filter).suffix));
+  });
+  if (dialog.exec() == QDialog::Accepted) {
+    SaveTo(dialog.selectedFiles().value(0), FilterNamed(dialog.selectedNameFilter()).format);
+  }
 }
 
-void TDiagramForm::SaveTo(const QString& path) {
+bool TDiagramForm::WritePictureOf(QIODevice& device, PictureFormat format) const {
+  if (format == PictureFormat::kPng) return Picture().save(&device, "PNG");
+  QSvgGenerator svg;
+  svg.setOutputDevice(&device);
+  svg.setSize(DiagramView->size());
+  svg.setViewBox(DiagramView->rect());
+  svg.setTitle(windowTitle());
+  QPainter painter;
+  if (!painter.begin(&svg)) return false;
+  PaintDiagram(painter, DiagramView->rect(), scene_);
+  return painter.end();
+}
+
+// Rendered whole into memory first, so that a failed render never reaches the file.
+void TDiagramForm::SaveTo(const QString& path, PictureFormat format) {
   QBuffer bytes;
   bytes.open(QIODevice::WriteOnly);
-  if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-    QSvgGenerator svg;
-    svg.setOutputDevice(&bytes);
-    svg.setSize(DiagramView->size());
-    svg.setViewBox(DiagramView->rect());
-    svg.setTitle(windowTitle());
-    QPainter painter(&svg);
-    PaintDiagram(painter, DiagramView->rect(), scene_);
-  } else {
-    Picture().save(&bytes, "PNG");
-  }
-  const QByteArray& data = bytes.data();
-  if (!ReplaceFileContents(
-          QFile::encodeName(path).toStdString(),
-          std::string_view(data.constData(), static_cast<std::size_t>(data.size())))) {
+  if (!WritePicture(bytes, format) ||
+      !ReplaceFileContents(QFile::encodeName(path).toStdString(), ViewOf(bytes.data()))) {
     ErrorMsg = "Не удалось записать файл " + FromQt(path);
     ShowError(this);
   }

@@ -2,12 +2,17 @@
 
 #include <QDialog>
 #include <QImage>
+#include <functional>
 
 #include "app/diagram_painter.h"
 
+class QIODevice;
 class QPushButton;
 
 namespace mirelt {
+
+// The formats "Сохранить..." offers.
+enum class PictureFormat { kPng, kSvg };
 
 // "Диаграмма T–s": the dome of the saturated states with the main window's last isobar and
 // the wet-steam window's state. Not modal; it follows the results as they change.
@@ -21,19 +26,23 @@ class TDiagramForm : public QDialog {
   // Handlers.
   void BtnCopyClick();
   void BtnSaveClick();
-  // Writes the picture as PNG, or as SVG when the name ends in .svg; a failed write is
+  // Writes the picture in `format`, whatever the name's extension; a failed render or write is
   // reported and the file keeps what it had.
-  void SaveTo(const QString& path);
+  void SaveTo(const QString& path, PictureFormat format);
 
   QWidget* DiagramView;
   QPushButton* BtnCopy;
   QPushButton* BtnSave;
+  // Paints the picture into the device in the format; false when the writer fails. Tests
+  // replace it to make the writer fail.
+  std::function<bool(QIODevice& device, PictureFormat format)> WritePicture;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   QImage Picture() const;
+  bool WritePictureOf(QIODevice& device, PictureFormat format) const;
   DiagramScene scene_;
 };
 

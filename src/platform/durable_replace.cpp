@@ -4,7 +4,9 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <optional>
 #include <string>
 
@@ -27,17 +29,36 @@ std::optional<fs::path> FinalTarget(fs::path file) {
   return std::nullopt;
 }
 
-// An existing file's bits, or what a newly created file would get; nothing for a file that
-// has no write bit at all, which the rename would not respect (not even for root).
+// An existing file's bits, or what a newly created file would get. Nothing for what the
+// rename must not replace: a pipe, a socket, a device or a directory, a file that has no write
+// bit at all (the rename would not respect that, not even for root), or a path that cannot be
+// looked at. Only stat: opening a pipe could block.
 std::optional<mode_t> ModeFor(const fs::path& file) {
   struct stat status {};
   if (::stat(file.c_str(), &status) == 0) {
-    if ((status.st_mode & 0222) == 0) return std::nullopt;
+    if (!S_ISREG(status.st_mode) || (status.st_mode & 0222) == 0) return std::nullopt;
     return status.st_mode & 07777;
   }
+  if (errno != ENOENT) return std::nullopt;
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;
+}
+
+// A template for mkostemp beside `file` that starts with the file's name (so that a leftover
+// shows whose it is) and is never longer than the longest name the directory takes: any name
+// that can be saved has a temporary name. The name is cut before a whole UTF-8 character.
+std::string TemporaryTemplate(const fs::path& file, const fs::path& directory) {
+  constexpr std::string_view kRandom = ".XXXXXX";
+  const long limit = ::pathconf(directory.c_str(), _PC_NAME_MAX);
+  const std::size_t longest = limit > 0 ? static_cast<std::size_t>(limit) : NAME_MAX;
+  std::string name = file.filename().string();
+  std::size_t cut = std::min(name.size(), longest > kRandom.size() ? longest - kRandom.size() : 0);
+  while (cut > 0 && cut < name.size() && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) {
+    --cut;
+  }
+  name.resize(cut);
+  return (directory / (name + std::string(kRandom))).string();
 }
 
 bool WriteAll(int fd, std::string_view bytes, const FileWriteCalls& calls) {
@@ -67,7 +88,7 @@ bool ReplaceFileContents(const fs::path& file, std::string_view bytes,
   if (!mode) return false;
   const fs::path directory = target->has_parent_path() ? target->parent_path() : fs::path(".");
 
-  std::string temporary = target->string() + ".XXXXXX";
+  std::string temporary = TemporaryTemplate(*target, directory);
   FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
   if (!fd.valid()) return false;
   const bool complete = ::fchmod(fd.get(), *mode) == 0 &&

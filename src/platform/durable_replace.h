@@ -22,10 +22,12 @@ struct FileWriteCalls {
 
 // Writes `bytes` to a new file beside `file`, syncs it, renames it over `file` and syncs the
 // directory. A symlink is followed, so the link stays and its target gets the content; an
-// existing file keeps its permission bits; one without any write bit is refused. False on any
-// failure: before the rename `file` then
-// keeps every byte it had and no temporary file is left; after it (the directory could not be
-// synced) the new content is in place but may not survive a power cut.
+// existing file keeps its permission bits; one without any write bit is refused, and so is
+// anything that exists but is not a regular file (a pipe, a socket, a device, a directory),
+// without being opened. Any name that fits the directory can be saved: the temporary name is
+// never longer. False on any failure: before the rename `file` then keeps every byte it had
+// and no temporary file is left; after it (the directory could not be synced) the new content
+// is in place but may not survive a power cut.
 bool ReplaceFileContents(const std::filesystem::path& file, std::string_view bytes,
                          const FileWriteCalls& calls = {});
 

@@ -1,7 +1,9 @@
 #include "platform/durable_replace.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 
 #include <cerrno>
 #include <string>
@@ -145,6 +147,95 @@ TEST_F(ReplaceFileContentsTest, SymlinkLoopIsRefused) {
   EXPECT_FALSE(ReplaceFileContents(Path("a.ini"), kNew));
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status(Path("a.ini"))));
 }
+
+// Neither opened nor replaced: the rename would put a regular file in the place of the pipe,
+// the socket, the device or the directory.
+struct NotRegularCase : TableCase {
+  std::function<void(const fs::path&)> make;
+};
+
+class ReplaceFileContentsNotRegularTest : public ReplaceFileContentsTest,
+                                          public testing::WithParamInterface<NotRegularCase> {};
+
+TEST_P(ReplaceFileContentsNotRegularTest, IsRefusedAndLeftAsItIs) {
+  const fs::path target = Path("target");
+  GetParam().make(target);
+  const auto type = fs::symlink_status(target).type();
+  const auto names = Names();
+  EXPECT_FALSE(ReplaceFileContents(target, kNew));
+  EXPECT_EQ(fs::symlink_status(target).type(), type);
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  EXPECT_EQ(Names(), names);
+}
+
+void MakeFifo(const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0666), 0); }
+
+void MakeSocket(const fs::path& file) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(file.string().size(), sizeof address.sun_path);
+  file.string().copy(address.sun_path, sizeof address.sun_path - 1);
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  ::close(fd);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReplaceFileContentsNotRegularTest,
+    testing::Values(
+        NotRegularCase{{"Fifo"}, MakeFifo},
+        NotRegularCase{{"SymlinkToFifo"},
+                       [](const fs::path& file) {
+                         MakeFifo(file.parent_path() / "pipe");
+                         fs::create_symlink("pipe", file);
+                       }},
+        NotRegularCase{{"SymlinkToDevNull"},
+                       [](const fs::path& file) { fs::create_symlink("/dev/null", file); }},
+        NotRegularCase{{"Socket"}, MakeSocket},
+        NotRegularCase{{"Directory"},
+                       [](const fs::path& file) { fs::create_directory(file); }}),
+    CaseName());
+
+// The longest name a directory takes can be saved: the temporary name is cut to fit, before a
+// whole UTF-8 character, and still shows whose it is.
+struct LongNameCase : TableCase {
+  std::string file;
+  std::size_t kept;  // bytes of the name the temporary name starts with
+};
+
+class ReplaceFileContentsLongNameTest : public ReplaceFileContentsTest,
+                                        public testing::WithParamInterface<LongNameCase> {};
+
+TEST_P(ReplaceFileContentsLongNameTest, SavesThroughATemporaryNameThatFits) {
+  const std::string& name = GetParam().file;
+  std::string temporary;
+  FileWriteCalls calls;
+  calls.rename = [&](const char* from, const char* to) {
+    temporary = fs::path(from).filename().string();
+    return std::rename(from, to);
+  };
+  ASSERT_TRUE(ReplaceFileContents(Path(name), kNew, calls));
+  EXPECT_EQ(ReadBytes(Path(name)), kNew);
+  EXPECT_EQ(Names(), (std::set<std::string>{"test.ini", name}));
+  EXPECT_EQ(temporary.size(), GetParam().kept + 7) << temporary;
+  EXPECT_EQ(temporary.substr(0, GetParam().kept + 1), name.substr(0, GetParam().kept) + ".");
+}
+
+std::string Cyrillic(std::size_t letters) {
+  std::string text;
+  for (std::size_t i = 0; i < letters; ++i) text += "д";
+  return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReplaceFileContentsLongNameTest,
+    testing::Values(LongNameCase{{"Short"}, "new.ini", 7},
+                    LongNameCase{{"LongestWithWholeName"}, std::string(248, 'a'), 248},
+                    LongNameCase{{"OneByteLonger"}, std::string(249, 'a'), 248},
+                    LongNameCase{{"Longest"}, std::string(255, 'a'), 248},
+                    LongNameCase{{"LongestCyrillic"}, "x" + Cyrillic(127), 247}),
+    CaseName());
 
 }  // namespace
 }  // namespace mirelt
