@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -48,16 +49,20 @@ BENCHMARK(BM_AtOneMPa<SpecificVolumeBW>)->Name("SpecificVolumeBW/1MPa");
 BENCHMARK(BM_AtOneMPa<SpecificVolumeSS>)->Name("SpecificVolumeSS/1MPa");
 
 // One inversion by the plain bisection or by SolvePressure, over a fixed set of targets:
-// the function's values at 16 pressures spread evenly in ln p over 0.002 to 20 MPa.
-constexpr int kInversionTargets = 16;
+// the function's values at 16 pressures spread evenly in ln p over 0.002 to 20 MPa, and at
+// 4 in the lowest interval of the first guesses (0.0006228 to 0.000726 MPa).
+constexpr int kSpreadTargets = 16;
+constexpr double kLowestTargetPressures[] = {0.000623, 0.00065, 0.00069, 0.000725};
+constexpr int kInversionTargets = kSpreadTargets + std::ssize(kLowestTargetPressures);
 
 using Solver = std::optional<double> (*)(bool, SaturationFunction, double);
 
 void BM_Invert(benchmark::State& state, Solver solve, SaturationFunction f, bool increasing) {
   std::vector<double> targets;
-  for (int i = 0; i < kInversionTargets; ++i) {
-    targets.push_back(f(0.002 * std::pow(1e4, i / (kInversionTargets - 1.0))));
+  for (int i = 0; i < kSpreadTargets; ++i) {
+    targets.push_back(f(0.002 * std::pow(1e4, i / (kSpreadTargets - 1.0))));
   }
+  for (const double p : kLowestTargetPressures) targets.push_back(f(p));
   std::vector<std::optional<double>> expected;
   for (const double target : targets) expected.push_back(solve(increasing, f, target));
   std::vector<std::optional<double>> timed(targets.size());

@@ -33,11 +33,14 @@ class KnownSigns {
   // Whether points certain on both sides of the target are known in piece `index`.
   bool Bracketed(std::size_t index) const;
 
+  SaturationFunction Function() const { return f_; }
   const std::vector<MonotonePiece>& Pieces() const { return pieces_; }
   double Target() const { return target_; }
   // The distance from the target beyond which a value's side is certain wherever f is
   // monotone: the tolerance, plus a margin for the last-bit noise of f.
   Extended CertainDistance() const { return certainDistance_; }
+  // How many times f has been evaluated.
+  std::size_t Evaluations() const { return evaluated_.size(); }
 
  private:
   struct Edges {

@@ -16,7 +16,19 @@ namespace {
 constexpr int kGuessesBelowStart = 48;
 constexpr int kGuessesAboveStart = 24;
 constexpr int kGuesses = kGuessesBelowStart + kGuessesAboveStart + 1;
-using GuessTable = std::array<std::pair<double, double>, kGuesses>;  // ln p, f(p)
+
+struct Guess {
+  double u;  // ln p
+  double p;  // the pressure itself: exp(ln p) may miss the interval's ends by an ulp
+  double f;
+};
+using GuessTable = std::array<Guess, kGuesses>;
+
+double GuessPressure(int i, double u) {
+  if (i == 0) return kBisectionLowerEnd;
+  if (i == kGuesses - 1) return kBisectionUpperEnd;
+  return std::exp(u);
+}
 
 const GuessTable& GuessesFor(SaturationFunction f) {
   static std::map<SaturationFunction, GuessTable> tables;
@@ -28,7 +40,8 @@ const GuessTable& GuessesFor(SaturationFunction f) {
       const int above = i - kGuessesBelowStart;  // ln 1 = 0 at the start
       const double u =
           above <= 0 ? first * -above / kGuessesBelowStart : last * above / kGuessesAboveStart;
-      entry->second[i] = {u, f(std::exp(u))};
+      const double p = GuessPressure(i, u);
+      entry->second[i] = {u, p, f(p)};
     }
   }
   return entry->second;
@@ -54,9 +67,13 @@ void ApproachIn(KnownSigns& known, std::size_t index, double u0, double e0, doub
   const MonotonePiece& piece = known.Pieces()[index];
   const double certain = static_cast<double>(known.CertainDistance());
   for (int step = 0; step < kSecantSteps && e1 != e0; ++step) {
-    const double u = u1 - e1 * (u1 - u0) / (e1 - e0);
-    const double e = known.Evaluate(PressureIn(piece, u)) - known.Target();
-    if (!std::isfinite(u) || !std::isfinite(e)) return;
+    const double x = PressureIn(piece, u1 - e1 * (u1 - u0) / (e1 - e0));
+    if (!std::isfinite(x)) return;
+    // Held at the end where the last point lies: the two points give the better slope.
+    if (x == PressureIn(piece, u1)) break;
+    const double u = std::log(x);  // where the point lies, also when held at an end
+    const double e = known.Evaluate(x) - known.Target();
+    if (!std::isfinite(e)) return;
     u0 = u1;
     e0 = e1;
     u1 = u;
@@ -76,37 +93,69 @@ void ApproachIn(KnownSigns& known, std::size_t index, double u0, double e0, doub
     known.Evaluate(left);
     known.Evaluate(right);
     const int leftSide = known.CertainSide(left);
-    if (leftSide != 0 && known.CertainSide(right) == -leftSide) return;
+    const int rightSide = known.CertainSide(right);
+    if (leftSide != 0 && rightSide == -leftSide) return;
+    // A side held at the piece's end stays where it is however far the reach: the root lies
+    // at that end, and wider reaches would only cost evaluations.
+    const bool leftHeld = leftSide == 0 && left == piece.from;
+    const bool rightHeld = rightSide == 0 && right == piece.to;
+    if ((leftHeld && rightSide != 0) || (rightHeld && leftSide != 0)) return;
+  }
+}
+
+// Whether the target lies between two values' points, or at one of them.
+bool Crossed(double ea, double eb) { return ea == 0 || eb == 0 || (ea < 0) != (eb < 0); }
+
+// The part [start, end] of a piece. Where the bisection can converge (f runs the way it is
+// told), secant steps start from the two guesses inside that lie on either side of the
+// target, or from the guess nearest to the target and the end beyond it, when the target lies
+// between them or at that end. Elsewhere, and when the target is not crossed, the end nearest
+// to the target may make the whole part certain.
+// Without any guess inside, the bisection alone decides there.
+void ApproachInPart(KnownSigns& known, std::size_t index, const GuessTable& guesses,
+                    double start, double end, bool converges) {
+  const Guess* first = nullptr;
+  const Guess* last = nullptr;
+  for (const Guess& guess : guesses) {
+    if (guess.p < start || guess.p > end) continue;
+    if (last != nullptr && converges) {
+      const double ea = last->f - known.Target();
+      const double eb = guess.f - known.Target();
+      if (Crossed(ea, eb)) {
+        ApproachIn(known, index, last->u, ea, guess.u, eb);
+        return;
+      }
+    }
+    if (first == nullptr) first = &guess;
+    last = &guess;
+  }
+  if (first == nullptr) return;
+  const bool towardStart = (first->f > known.Target()) == known.Pieces()[index].rising;
+  const Guess& nearest = towardStart ? *first : *last;
+  const double atEnd = towardStart ? start : end;
+  const double e = known.Evaluate(atEnd) - known.Target();
+  const double eNearest = nearest.f - known.Target();
+  // An end within the certain distance of the target leaves the part uncertain: the root
+  // lies at that end, and the points beside it make the rest certain.
+  const bool atRoot = std::fabs(e) < known.CertainDistance();
+  if (converges && atEnd != nearest.p && (Crossed(e, eNearest) || atRoot)) {
+    ApproachIn(known, index, std::log(atEnd), e, nearest.u, eNearest);
   }
 }
 
 }  // namespace
 
-void ApproachRoot(KnownSigns& known, SaturationFunction f, bool increasing) {
-  const GuessTable& guesses = GuessesFor(f);
+void ApproachRoot(KnownSigns& known, bool increasing) {
+  const GuessTable& guesses = GuessesFor(known.Function());
   // The bisection's first midpoint, 1 MPa, decides the half of the interval it searches.
-  const double first = guesses[kGuessesBelowStart].second - known.Target();
+  const double first = guesses[kGuessesBelowStart].f - known.Target();
   const double from = (increasing ? first < 0 : first > 0) ? kBisectionStart : kBisectionLowerEnd;
   const double to = (increasing ? first > 0 : first < 0) ? kBisectionStart : kBisectionUpperEnd;
   for (std::size_t index = 0; index < known.Pieces().size(); ++index) {
     const MonotonePiece& piece = known.Pieces()[index];
     const double start = std::max(piece.from, from);
     const double end = std::min(piece.to, to);
-    if (start > end) continue;
-    bool crossed = false;
-    bool above = false;  // where the guesses of the piece lie, when it is not crossed
-    for (int i = 0; i + 1 < kGuesses && !crossed; ++i) {
-      const auto [ua, fa] = guesses[i];
-      const auto [ub, fb] = guesses[i + 1];
-      if (std::exp(ua) < start || std::exp(ub) > end) continue;
-      const double ea = fa - known.Target();
-      const double eb = fb - known.Target();
-      above = ea > 0;
-      crossed = (ea < 0) != (eb < 0);
-      if (crossed) ApproachIn(known, index, ua, ea, ub, eb);
-    }
-    // Not reached here: the end nearest to the target may make the whole part certain.
-    if (!crossed) known.Evaluate(above == piece.rising ? start : end);
+    if (start <= end) ApproachInPart(known, index, guesses, start, end, piece.rising == increasing);
   }
 }
 

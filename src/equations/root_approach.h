@@ -11,6 +11,6 @@ namespace mirelt {
 // then at one point on each side of the estimated root, in every monotone piece of the half
 // of the interval that the bisection searches where the table shows the target crossed;
 // where it does not, at the piece's end nearest to the target.
-void ApproachRoot(KnownSigns& known, SaturationFunction f, bool increasing);
+void ApproachRoot(KnownSigns& known, bool increasing);
 
 }  // namespace mirelt

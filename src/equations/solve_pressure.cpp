@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "equations/equations.h"
-#include "equations/known_signs.h"
+#include "equations/fast_inversion.h"
 #include "equations/pressure_bisection.h"
 #include "equations/root_approach.h"
 
@@ -9,13 +9,10 @@ namespace mirelt {
 
 // The bisection step by step, with the same midpoints, bounds, stop rule and cap; f is
 // evaluated only at the midpoints whose side of the target the evaluations near the root do
-// not already make certain. Any other function than the seven is bisected plainly.
-std::optional<double> SolvePressure(bool increasing, SaturationFunction f, double target) {
-  auto pieces = MonotonePiecesOf(f);
-  if (pieces.empty()) return SolvePressureByBisection(increasing, f, target);
-  KnownSigns known(f, std::move(pieces), target);
-  ApproachRoot(known, f, increasing);
-
+// not already make certain.
+std::optional<double> SolvePressureWith(KnownSigns& known, bool increasing) {
+  ApproachRoot(known, increasing);
+  const double target = known.Target();
   BisectionState state;
   for (int steps = 1;; ++steps) {
     // Only its sign matters where it is certain: it lies beyond the tolerance there.
@@ -29,6 +26,14 @@ std::optional<double> SolvePressure(bool increasing, SaturationFunction f, doubl
     }
     if (!state.Advance(d, steps)) return std::nullopt;
   }
+}
+
+// Any other function than the seven is bisected plainly.
+std::optional<double> SolvePressure(bool increasing, SaturationFunction f, double target) {
+  auto pieces = MonotonePiecesOf(f);
+  if (pieces.empty()) return SolvePressureByBisection(increasing, f, target);
+  KnownSigns known(f, std::move(pieces), target);
+  return SolvePressureWith(known, increasing);
 }
 
 }  // namespace mirelt

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <random>
 
+#include "equations/fast_inversion.h"
 #include "equations/pressure_bisection.h"
 #include "saturation_functions.h"
 
@@ -73,23 +74,57 @@ std::vector<double> TargetsFor(const NamedFunction& function, const AcceptedRang
   return targets;
 }
 
+// The plain bisection of `counted`, counting its evaluations.
+SaturationFunction counted = nullptr;
+int countedCalls = 0;
+double CountedCall(double p) {
+  ++countedCalls;
+  return counted(p);
+}
+
+struct Inversions {
+  std::optional<double> plain;
+  std::optional<double> fast;
+  int plainEvaluations;
+  int fastEvaluations;
+};
+
+Inversions InvertBothWays(const NamedFunction& function, double target) {
+  counted = function.f;
+  countedCalls = 0;
+  Inversions result;
+  result.plain = SolvePressureByBisection(function.increasing, CountedCall, target);
+  result.plainEvaluations = countedCalls;
+  KnownSigns known(function.f, MonotonePiecesOf(function.f), target);
+  result.fast = SolvePressureWith(known, function.increasing);
+  result.fastEvaluations = static_cast<int>(known.Evaluations());
+  return result;
+}
+
 // The faster inversion returns what the plain bisection returns, bit for bit, and no value
-// in exactly the same cases.
+// in exactly the same cases; it never evaluates f more often than the plain one.
 TEST(FastInversionTest, MatchesThePlainBisectionOverTheWidenedRanges) {
   for (std::size_t k = 0; k < std::size(kSaturationFunctions); ++k) {
     const NamedFunction& function = kSaturationFunctions[k];
     int solved = 0;
     int mismatches = 0;
+    int slower = 0;
     for (const double target : TargetsFor(function, kAccepted[k])) {
-      const auto plain = SolvePressureByBisection(function.increasing, function.f, target);
-      const auto fast = SolvePressure(function.increasing, function.f, target);
-      if (Bits(fast) != Bits(plain) && ++mismatches <= 3) {
+      const Inversions both = InvertBothWays(function, target);
+      if (Bits(both.fast) != Bits(both.plain) && ++mismatches <= 3) {
         ADD_FAILURE() << function.name << " at " << std::hexfloat << target << ": "
-                      << (plain ? *plain : -1) << " plainly, " << (fast ? *fast : -1) << " fast";
+                      << (both.plain ? *both.plain : -1) << " plainly, "
+                      << (both.fast ? *both.fast : -1) << " fast";
       }
-      solved += plain.has_value();
+      if (both.fastEvaluations > both.plainEvaluations && ++slower <= 3) {
+        ADD_FAILURE() << function.name << " at " << std::hexfloat << target << ": "
+                      << both.fastEvaluations << " evaluations, plainly "
+                      << both.plainEvaluations;
+      }
+      solved += both.plain.has_value();
     }
     EXPECT_EQ(mismatches, 0) << function.name;
+    EXPECT_EQ(slower, 0) << function.name;
     // The sweep reaches the cases that matter: most targets solved, some not.
     EXPECT_GT(solved, kTargetsPerFunction / 2) << function.name;
   }
