@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <string>
 
 #include "tables/tables.h"
 
@@ -53,6 +54,22 @@ void BM_SaturationTable(benchmark::State& state) {
   ReleasePropertyObjects();
 }
 BENCHMARK(BM_SaturationTable)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
+
+// Requests refused for their size: each must cost no more than reading its fields.
+void BM_RefusedGrid(benchmark::State& state) {
+  const std::string hugeFrom = "0," + std::string(119997, '0') + "1";
+  const std::array<TableRange, 3> refused{
+      {{hugeFrom.c_str(), "1", "1"},     // a 120 000-character field
+       {"1e-4999", "10001", "1"},        // 10 001 rows of 4 999 decimals
+       {"-1e4900", "1e4900", "1e-9"}}};  // some 10^4909 rows
+  const TableRange& range = refused[static_cast<std::size_t>(state.range(0))];
+  for (auto _ : state) {
+    GridOutcome outcome = KnownValueTexts(range.from, range.to, range.step, ',');
+    if (!outcome.error) state.SkipWithError("the grid was not refused");
+    benchmark::DoNotOptimize(outcome);
+  }
+}
+BENCHMARK(BM_RefusedGrid)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace mirelt

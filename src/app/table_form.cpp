@@ -65,6 +65,7 @@ void TTableForm::CreateControls() {
   FromBox = NewEdit(this, "FromBox", fromLabel->text(), QRect(314, 24, 78, 21));
   ToBox = NewEdit(this, "ToBox", toLabel->text(), QRect(398, 24, 78, 21));
   StepBox = NewEdit(this, "StepBox", stepLabel->text(), QRect(482, 24, 78, 21));
+  for (QLineEdit* field : {FromBox, ToBox, StepBox}) field->setMaxLength(kMaxFieldLength);
 
   BtnBuild = NewButton(this, "BtnBuild", QStringLiteral("Построить"), 568, 22);
   BtnBuild->setDefault(true);  // Enter in a field builds the table

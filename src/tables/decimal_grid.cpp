@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "tables/characters.h"
 #include "tables/tables.h"
 
 namespace mirelt {
@@ -67,6 +68,20 @@ std::string SubtractMagnitudes(const std::string& larger, const std::string& sma
   return difference;
 }
 
+// Schoolbook multiplication by a small factor.
+std::string MultiplyMagnitude(const std::string& digits, int factor) {
+  std::string product;
+  long carry = 0;
+  for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+    carry += (*digit - '0') * static_cast<long>(factor);
+    product += static_cast<char>('0' + carry % 10);
+    carry /= 10;
+  }
+  for (; carry > 0; carry /= 10) product += static_cast<char>('0' + carry % 10);
+  std::reverse(product.begin(), product.end());
+  return product;
+}
+
 ScaledDecimal Add(const ScaledDecimal& a, const ScaledDecimal& b) {
   if (a.negative == b.negative) return {a.negative, AddMagnitudes(a.digits, b.digits)};
   const bool aLarger = CompareMagnitudes(a.digits, b.digits) >= 0;
@@ -75,6 +90,26 @@ ScaledDecimal Add(const ScaledDecimal& a, const ScaledDecimal& b) {
   ScaledDecimal sum{larger.negative, SubtractMagnitudes(larger.digits, smaller.digits)};
   sum.negative = sum.negative && !sum.digits.empty();
   return sum;
+}
+
+ScaledDecimal Negated(const ScaledDecimal& value) {
+  return {!value.negative && !value.digits.empty(), value.digits};
+}
+
+// What is left of `span` after the most whole steps that fit in it, when fewer than
+// kMaxTableRows fit; nothing otherwise. No more than a few subtractions.
+std::optional<std::string> RemainderOfFewSteps(std::string span, const std::string& step) {
+  if (CompareMagnitudes(span, MultiplyMagnitude(step, kMaxTableRows)) >= 0) return std::nullopt;
+  for (auto shift = std::ssize(span) - std::ssize(step); shift >= 0; --shift) {
+    const std::string shifted = step + std::string(static_cast<std::size_t>(shift), '0');
+    while (CompareMagnitudes(span, shifted) >= 0) span = SubtractMagnitudes(span, shifted);
+  }
+  return span;
+}
+
+// The digits that Text writes, the 0 before the separator included.
+long WrittenDigits(const ScaledDecimal& value, int scale) {
+  return std::max(std::ssize(value.digits), static_cast<long>(scale) + 1);
 }
 
 std::string Text(const ScaledDecimal& value, int scale, char separator) {
@@ -88,11 +123,22 @@ struct Field {
   std::string_view text;
   std::string_view noValueMessage;
   std::string_view notANumberMessage;
+  std::string_view tooLongMessage;
 };
 
-// The text's pieces, or the message for a field that is empty or not a number as the value
-// box would read it.
+// UTF-8 takes at most four bytes a character: a longer text is refused without counting.
+bool TooLong(std::string_view text) {
+  return std::ssize(text) > 4 * kMaxFieldLength ||
+         CharacterCount(text) > static_cast<std::size_t>(kMaxFieldLength);
+}
+
+// The text's pieces, or the message for a field that is too long, empty or not a number as
+// the value box would read it.
 std::optional<DecimalText> Read(const Field& field, char separator, std::string& error) {
+  if (TooLong(field.text)) {
+    error = field.tooLongMessage;
+    return std::nullopt;
+  }
   const auto number = ReadDecimalText(field.text, separator);
   bool readable = number.has_value();
   if (readable) {
@@ -110,9 +156,9 @@ std::optional<DecimalText> Read(const Field& field, char separator, std::string&
 
 GridOutcome KnownValueTexts(std::string_view from, std::string_view to, std::string_view step,
                             char decimalSeparator) {
-  const Field fields[] = {{from, kNoFromMessage, kFromNotANumberMessage},
-                          {to, kNoToMessage, kToNotANumberMessage},
-                          {step, kNoStepMessage, kStepNotANumberMessage}};
+  const Field fields[] = {{from, kNoFromMessage, kFromNotANumberMessage, kFromTooLongMessage},
+                          {to, kNoToMessage, kToNotANumberMessage, kToTooLongMessage},
+                          {step, kNoStepMessage, kStepNotANumberMessage, kStepTooLongMessage}};
   DecimalText numbers[3];
   for (int i = 0; i < 3; ++i) {
     std::string error;
@@ -120,6 +166,8 @@ GridOutcome KnownValueTexts(std::string_view from, std::string_view to, std::str
     if (!number) return {error, {}};
     numbers[i] = *number;
   }
+  // Exponents stop at 4 999, so the scaled digits are some 10 000 at most and no check below
+  // costs more than reading the fields did.
   const int scale = std::max({Decimals(numbers[0]), Decimals(numbers[1]), Decimals(numbers[2])});
   const ScaledDecimal first = Scaled(numbers[0], scale);
   const ScaledDecimal last = Scaled(numbers[1], scale);
@@ -127,12 +175,16 @@ GridOutcome KnownValueTexts(std::string_view from, std::string_view to, std::str
   if (increment.negative || increment.digits.empty())
     return {std::string(kStepNotPositiveMessage), {}};
   if (Compare(first, last) > 0) return {std::string(kFromAboveToMessage), {}};
+  const auto remainder = RemainderOfFewSteps(Add(last, Negated(first)).digits, increment.digits);
+  if (!remainder) return {std::string(kTooManyRowsMessage), {}};
+  // The largest |value|, and so the longest text, is at one end.
+  const ScaledDecimal lastValue = Add(last, Negated({false, *remainder}));
+  if (std::max(WrittenDigits(first, scale), WrittenDigits(lastValue, scale)) > kMaxValueDigits)
+    return {std::string(kTooManyDigitsMessage), {}};
 
   GridOutcome outcome;
-  for (ScaledDecimal value = first; Compare(value, last) <= 0; value = Add(value, increment)) {
-    if (std::ssize(outcome.values) == kMaxTableRows) return {std::string(kTooManyRowsMessage), {}};
+  for (ScaledDecimal value = first; Compare(value, lastValue) <= 0; value = Add(value, increment))
     outcome.values.push_back(Text(value, scale, decimalSeparator));
-  }
   return outcome;
 }
 

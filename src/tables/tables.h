@@ -13,6 +13,12 @@
 namespace mirelt {
 
 inline constexpr int kMaxTableRows = 10000;
+// A field longer than this is refused before it is read; the window's fields take no more.
+inline constexpr int kMaxFieldLength = 64;
+// Every value text of a table has at most this many digits (the leading 0 of a value below 1
+// counts): any decimal of 15 significant digits reads back from a double, so two known
+// values never become one number.
+inline constexpr int kMaxValueDigits = 15;
 
 inline constexpr std::string_view kNoFromMessage = "Не задано начальное значение";
 inline constexpr std::string_view kNoToMessage = "Не задано конечное значение";
@@ -24,6 +30,11 @@ inline constexpr std::string_view kStepNotPositiveMessage = "Шаг должен
 inline constexpr std::string_view kFromAboveToMessage = "Начальное значение больше конечного";
 inline constexpr std::string_view kTooManyRowsMessage =
     "В таблице больше 10 000 строк: увеличьте шаг или сузьте диапазон";
+inline constexpr std::string_view kFromTooLongMessage = "Начальное значение длиннее 64 символов";
+inline constexpr std::string_view kToTooLongMessage = "Конечное значение длиннее 64 символов";
+inline constexpr std::string_view kStepTooLongMessage = "Шаг длиннее 64 символов";
+inline constexpr std::string_view kTooManyDigitsMessage =
+    "В значениях таблицы больше 15 цифр: уменьшите число знаков после запятой";
 
 // The known values of a table, FROM + i·STEP while they do not pass TO, computed exactly in
 // decimal and written with as many decimals as the most precise of the three texts.

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "tables/characters.h"
 #include "tables/tables.h"
 
 namespace mirelt {
@@ -26,12 +27,6 @@ std::string CsvField(const std::string& field, char separator) {
   return quoted + '"';
 }
 
-// Characters, not bytes: every UTF-8 sequence starts with a byte that is not 10xxxxxx.
-std::size_t Width(const std::string& text) {
-  return static_cast<std::size_t>(std::ranges::count_if(
-      text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 }  // namespace
 
 std::string TabSeparated(const Cells& cells) {
@@ -54,13 +49,14 @@ std::string AlignedColumns(const Cells& cells, const std::vector<bool>& alignRig
   std::vector<std::size_t> widths;
   for (const auto& row : cells) {
     widths.resize(std::max(widths.size(), row.size()));
-    for (std::size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], Width(row[i]));
+    for (std::size_t i = 0; i < row.size(); ++i)
+      widths[i] = std::max(widths[i], CharacterCount(row[i]));
   }
   std::string text;
   for (const auto& row : cells) {
     std::string line;
     for (std::size_t i = 0; i < row.size(); ++i) {
-      const std::string padding(widths[i] - Width(row[i]), ' ');
+      const std::string padding(widths[i] - CharacterCount(row[i]), ' ');
       const bool right = i < alignRight.size() && alignRight[i];
       if (i > 0) line += "  ";
       line += right ? padding + row[i] : row[i] + padding;

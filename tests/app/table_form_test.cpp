@@ -36,6 +36,15 @@ class TableFormTest : public MainFormTest {
     }
   }
 
+  // The window with the table of 1 and 2 MPa built.
+  TTableForm* OpenBuilt() {
+    TTableForm* table = OpenTable();
+    Fill(table, "Давление", "МПа", "1", "2", "1");
+    table->BtnBuild->click();
+    EXPECT_EQ(table->Model->rowCount(), 2);
+    return table;
+  }
+
   static QStringList Row(const TTableForm* table, int row) {
     QStringList cells;
     for (int column = 0; column < table->Model->columnCount(); ++column) {
@@ -120,10 +129,7 @@ TEST_F(TableFormTest, FollowsTheMainWindowsUnitsAndShownPropertiesAndLeavesItAlo
 
 TEST_F(TableFormTest, RefusedInputIsReportedAndTheTableStays) {
   Start();
-  TTableForm* table = OpenTable();
-  Fill(table, "Давление", "МПа", "1", "2", "1");
-  table->BtnBuild->click();
-  ASSERT_EQ(table->Model->rowCount(), 2);
+  TTableForm* table = OpenBuilt();
   for (const auto& [from, to, step, message] :
        {std::tuple{"", "2", "1", "Не задано начальное значение"},
         std::tuple{"1", "2", "x", "Шаг не число"},
@@ -140,6 +146,32 @@ TEST_F(TableFormTest, RefusedInputIsReportedAndTheTableStays) {
     EXPECT_EQ(beeps, 1);
     EXPECT_EQ(table->Model->rowCount(), 2);
   }
+}
+
+TEST_F(TableFormTest, FieldsTakeSixtyFourCharacters) {
+  Start();
+  TTableForm* table = OpenBuilt();
+  for (QLineEdit* field : {table->FromBox, table->ToBox, table->StepBox}) {
+    field->clear();
+    QTest::keyClicks(field, QString(70, '1'));
+    EXPECT_EQ(field->text(), QString(64, '1')) << field->objectName().toStdString();
+  }
+  // 120 000 characters set from code are cut to 64, which still make no table.
+  table->FromBox->setText("0," + QString(119997, '0') + "1");
+  table->ToBox->setText("2");
+  table->StepBox->setText("1");
+  EXPECT_EQ(table->FromBox->text(), "0," + QString(62, '0'));
+  auto messages = Answering([&] { table->BtnBuild->click(); });
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0],
+            "В значениях таблицы больше 15 цифр: уменьшите число знаков после запятой");
+  // A longer text, were a field to hold one, is refused as such.
+  table->FromBox->setMaxLength(32767);
+  table->FromBox->setText(QString(65, '1'));
+  messages = Answering([&] { table->BtnBuild->click(); });
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "Начальное значение длиннее 64 символов");
+  EXPECT_EQ(table->Model->rowCount(), 2);
 }
 
 TEST_F(TableFormTest, SavesCsvThroughTheFileDialog) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "support/table_case.h"
@@ -71,11 +72,66 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 TEST(KnownValueTextsLimitTest, TenThousandRowsAndNotOneMore) {
-  EXPECT_EQ(KnownValueTexts("1", "10000", "1", ',').values.size(), 10000u);
-  const GridOutcome tooMany = KnownValueTexts("1", "10001", "1", ',');
-  EXPECT_EQ(tooMany.error, std::string(kTooManyRowsMessage));
-  EXPECT_TRUE(tooMany.values.empty());
-  EXPECT_EQ(KnownValueTexts("0", "1", "1e-4999", ',').error, std::string(kTooManyRowsMessage));
+  for (const auto& [from, to, step] :
+       {std::tuple{"1", "10000", "1"}, std::tuple{"0,0001", "1", "0,0001"},
+        std::tuple{"-1", "0,9998", "0,0002"}, std::tuple{"0", "9999,5", "1"}}) {
+    EXPECT_EQ(KnownValueTexts(from, to, step, ',').values.size(), 10000u) << from << " " << to;
+  }
+  for (const auto& [from, to, step] :
+       {std::tuple{"1", "10001", "1"}, std::tuple{"0", "1", "0,0001"},
+        std::tuple{"0", "1", "1e-4999"}, std::tuple{"-1e4900", "1e4900", "1"},
+        std::tuple{"1e-4999", "10001", "1"}}) {
+    const GridOutcome tooMany = KnownValueTexts(from, to, step, ',');
+    EXPECT_EQ(tooMany.error, std::string(kTooManyRowsMessage)) << from << " " << to;
+    EXPECT_TRUE(tooMany.values.empty());
+  }
+}
+
+// A field is measured in characters, the window's way, and before it is read.
+TEST(KnownValueTextsLimitTest, FieldsUpToSixtyFourCharacters) {
+  const std::string longest = "1" + std::string(63, ' ');
+  EXPECT_EQ(KnownValueTexts(longest, longest, longest, ',').values, Texts{"1"});
+  std::string cyrillic;  // 64 characters of two bytes each
+  for (int i = 0; i < 64; ++i) cyrillic += "ж";
+  EXPECT_EQ(KnownValueTexts(cyrillic, "1", "1", ',').error, std::string(kFromNotANumberMessage));
+
+  const std::string tooLong = "0," + std::string(62, '0') + "1";
+  const std::string huge = "0," + std::string(119997, '0') + "1";  // 120 000 characters
+  for (const auto& [from, to, step, message] :
+       {std::tuple{tooLong, std::string("1"), std::string("1"), kFromTooLongMessage},
+        std::tuple{huge, std::string("1"), std::string("1"), kFromTooLongMessage},
+        std::tuple{std::string("0"), huge, std::string("1"), kToTooLongMessage},
+        std::tuple{std::string("0"), std::string("1"), tooLong, kStepTooLongMessage},
+        std::tuple{std::string(65, 'x'), std::string(), std::string(), kFromTooLongMessage},
+        std::tuple{std::string(), huge, std::string(), kNoFromMessage}}) {
+    const GridOutcome outcome = KnownValueTexts(from, to, step, ',');
+    EXPECT_EQ(outcome.error, std::string(message)) << from.size() << " " << to.size();
+    EXPECT_TRUE(outcome.values.empty());
+  }
+}
+
+// Every value text has at most 15 digits, so no two known values read as the same double.
+TEST(KnownValueTextsLimitTest, FifteenDigitsAtMost) {
+  EXPECT_EQ(KnownValueTexts("0", "0,00000000000001", "0,00000000000001", ',').values,
+            (Texts{"0,00000000000000", "0,00000000000001"}));
+  EXPECT_EQ(KnownValueTexts("1", "1,00000000000001", "0,00000000000001", ',').values,
+            (Texts{"1,00000000000000", "1,00000000000001"}));
+  EXPECT_EQ(KnownValueTexts("-999999999999999", "-999999999999998", "1", ',').values,
+            (Texts{"-999999999999999", "-999999999999998"}));
+  // TO off the grid has more digits than the last value.
+  EXPECT_EQ(KnownValueTexts("0", "1000000000000000", "999999999999999", ',').values,
+            (Texts{"0", "999999999999999"}));
+
+  for (const auto& [from, to, step] :
+       {std::tuple{"0", "0,000000000000001", "0,000000000000001"},
+        std::tuple{"10", "10,00000000000001", "0,00000000000001"},
+        std::tuple{"1000000000000000", "1000000000000000", "1"},
+        std::tuple{"-1000000000000000", "0", "1e15"}, std::tuple{"1e-4999", "1", "1"},
+        std::tuple{"1e-4999", "9999", "1"}, std::tuple{"0", "1e-4999", "1"}}) {
+    const GridOutcome outcome = KnownValueTexts(from, to, step, ',');
+    EXPECT_EQ(outcome.error, std::string(kTooManyDigitsMessage)) << from << " " << to;
+    EXPECT_TRUE(outcome.values.empty());
+  }
 }
 
 struct RefusedCase : TableCase {

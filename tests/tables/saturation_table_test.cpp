@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "support/property_objects_fixture.h"
@@ -109,10 +110,15 @@ TEST_F(SaturationTableTest, LeavesTheSharedObjectsAsTheyWere) {
 }
 
 TEST_F(SaturationTableTest, RefusedRequestComputesNothing) {
-  const TableOutcome outcome = Build(kHeatSat, "кДж/кг", "1", "2", "0");
-  EXPECT_EQ(outcome.error, std::string(kStepNotPositiveMessage));
-  EXPECT_TRUE(outcome.table.rows.empty());
-  EXPECT_TRUE(outcome.table.columns.empty());
+  const std::string huge = "0," + std::string(119997, '0') + "1";  // 120 000 characters
+  for (const auto& [from, step, message] :
+       {std::tuple{std::string("1"), "0", kStepNotPositiveMessage},
+        std::tuple{huge, "1", kFromTooLongMessage}}) {
+    const TableOutcome outcome = Build(kHeatSat, "кДж/кг", from.c_str(), "2", step);
+    EXPECT_EQ(outcome.error, std::string(message));
+    EXPECT_TRUE(outcome.table.rows.empty());
+    EXPECT_TRUE(outcome.table.columns.empty());
+  }
 }
 
 TEST_F(SaturationTableTest, CellsStartWithNameAndUnit) {
