@@ -16,7 +16,7 @@ constexpr std::string_view kUsage =
     "  mirelt-cli wet СВОЙСТВО ЗНАЧЕНИЕ СМЕСЬ [параметры]  влажный пар при этом давлении\n";
 
 constexpr std::string_view kOptions =
-    "Параметры (до или после аргументов):\n"
+    "Параметры (до или после аргументов, каждый не более одного раза):\n"
     "  --unit ЕДИНИЦА         единица известного свойства; по умолчанию первая из его единиц\n"
     "  --system si|tech       система единиц результатов: международная (si, по умолчанию)\n"
     "                         или техническая (tech)\n"
@@ -38,11 +38,14 @@ constexpr std::string_view kOptions =
 constexpr std::string_view kValues =
     "\nЗначения читаются так же, как поле ввода главного окна. В таблице не более\n"
     "10 000 строк; значения вне допустимого диапазона пропускаются и называются в\n"
-    "потоке ошибок.\n";
+    "потоке ошибок. ОТ, ДО и ШАГ не длиннее 64 символов; в значениях таблицы не\n"
+    "больше 15 цифр вместе со знаками после запятой.\n";
 
 constexpr std::string_view kExitStatus =
     "Код возврата: 0 — готово; 1 — значение не задано, не число или вне допустимого\n"
-    "диапазона (в таблице — хотя бы одно); 2 — ошибка в командной строке.\n";
+    "диапазона (в таблице — хотя бы одно) либо вывод не удалось записать; 2 — ошибка\n"
+    "в командной строке или таблица, которую нельзя построить (шаг не больше нуля,\n"
+    "начальное значение больше конечного, превышены ограничения таблицы).\n";
 
 }  // namespace
 
@@ -51,6 +54,14 @@ const std::string_view kVersionText = "mirelt-cli " MIRELT_VERSION;
 std::string UnitNotOfferedMessage(std::string_view unit, std::string_view propertyName) {
   return "единица «" + std::string(unit) + "» не подходит для свойства «" +
          std::string(propertyName) + "»";
+}
+
+std::string OptionGivenTwiceMessage(std::string_view option) {
+  return "параметр " + std::string(option) + " указан дважды";
+}
+
+std::string WriteFailedText(std::string_view reason) {
+  return "mirelt-cli: не удалось записать результат: " + std::string(reason) + "\n";
 }
 
 std::string UsageErrorText(std::string_view message) {

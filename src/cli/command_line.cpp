@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "cli/cli_texts.h"
+#include "cli/escaped_text.h"
 #include "cli/property_keys.h"
 #include "properties/properties.h"
 
@@ -49,7 +50,7 @@ std::string Complaint(const CLI::ParseError& error, const CLI::App& app) {
     const auto extras = app.remaining(true);
     const std::string first = extras.empty() ? std::string() : extras.front();
     return std::string(first.starts_with('-') ? kUnknownOptionMessage : kExtraArgumentMessage) +
-           first;
+           Escaped(first);
   }
   if (dynamic_cast<const CLI::ArgumentMismatch*>(&error))
     return std::string(kMissingOptionValueMessage);
@@ -73,14 +74,14 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 
 std::optional<UsageError> CheckKnown(const RawCommandLine& raw, CliRequest& request) {
   const auto known = FindProperty(raw.arguments[0]);
-  if (!known) return UsageError{std::string(kUnknownPropertyMessage) + raw.arguments[0]};
+  if (!known) return UsageError{std::string(kUnknownPropertyMessage) + Escaped(raw.arguments[0])};
   request.known = *known;
   const TSWProperty& property = *(*PropertyList)[*known].Object;
   request.unit = raw.unit.empty() ? property.GetUnit(1) : CanonicalUnit(raw.unit);
   for (int i = 1; i <= property.UnitCount; ++i) {
     if (property.GetUnit(i) == request.unit) return std::nullopt;
   }
-  return UsageError{UnitNotOfferedMessage(raw.unit, (*PropertyList)[*known].Name)};
+  return UsageError{UnitNotOfferedMessage(Escaped(raw.unit), (*PropertyList)[*known].Name)};
 }
 
 std::optional<UsageError> CheckChoices(const RawCommandLine& raw, CliRequest& request) {
@@ -99,7 +100,7 @@ std::optional<UsageError> CheckChoices(const RawCommandLine& raw, CliRequest& re
     request.shown.fill(false);
     for (const std::string& key : Split(*raw.show, ',')) {
       const auto shown = FindProperty(key);
-      if (!shown) return UsageError{std::string(kUnknownShownPropertyMessage) + key};
+      if (!shown) return UsageError{std::string(kUnknownShownPropertyMessage) + Escaped(key)};
       request.shown[*shown] = true;
     }
   }
@@ -120,8 +121,9 @@ std::optional<UsageError> CheckMixture(const RawCommandLine& raw, CliRequest& re
   if (!raw.mixtureUnit) return std::nullopt;
   const std::string unit = CanonicalUnit(*raw.mixtureUnit);
   if (std::ranges::find(units, unit) == units.end()) {
-    return UsageError{UnitNotOfferedMessage(
-        *raw.mixtureUnit, kMixtureQuantityNames[static_cast<std::size_t>(request.mixture)])};
+    return UsageError{
+        UnitNotOfferedMessage(Escaped(*raw.mixtureUnit),
+                              kMixtureQuantityNames[static_cast<std::size_t>(request.mixture)])};
   }
   request.mixtureUnit = unit;
   return std::nullopt;
@@ -135,7 +137,7 @@ CommandLine Checked(const RawCommandLine& raw) {
   }
   if (raw.arguments.size() < needed) return UsageError{std::string(kMissingArgumentsMessage)};
   if (raw.arguments.size() > needed) {
-    return UsageError{std::string(kExtraArgumentMessage) + raw.arguments[needed]};
+    return UsageError{std::string(kExtraArgumentMessage) + Escaped(raw.arguments[needed])};
   }
   CliRequest request;
   request.command = raw.command;
@@ -159,6 +161,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   CLI::App app;
   app.set_help_flag("--help");
   app.set_version_flag("--version", std::string(kVersionText));
+  // Every occurrence is kept, so that one given twice is refused below rather than taken as
+  // an option without a value.
+  app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   // On the main command and reached from the subcommands, so they may stand anywhere.
   app.add_option("--unit", raw.unit);
   app.add_option("--system", raw.system);
@@ -184,6 +189,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     return VersionRequest{};
   } catch (const CLI::ParseError& error) {
     return UsageError{Complaint(error, app)};
+  }
+  for (const CLI::Option* option : app.get_options()) {
+    if (option->count() > 1) return UsageError{OptionGivenTwiceMessage(option->get_name())};
   }
   if (showOption->count() > 0) raw.show = show;
   if (mixtureUnitOption->count() > 0) raw.mixtureUnit = mixtureUnit;

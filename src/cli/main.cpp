@@ -1,28 +1,41 @@
 // mirelt-cli: the calculation of the main window from a command line, without a display.
 
-#include <iostream>
-#include <variant>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+#include <string_view>
 
+#include "cli/cli.h"
 #include "cli/cli_texts.h"
-#include "cli/command_line.h"
-#include "cli/run.h"
 #include "properties/properties.h"
+
+namespace {
+
+// Writes all of `text` and flushes it; 0, or the errno of the write that failed.
+int WriteWhole(std::FILE* stream, std::string_view text) {
+  errno = 0;
+  if (std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0) {
+    return 0;
+  }
+  return errno != 0 ? errno : EIO;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace mirelt;
+  // Everything is said once the work is done, so that each write is checked in one place.
+  std::ostringstream out;
+  std::ostringstream err;
   CreatePropertyObjects();
-  const CommandLine commandLine = ParseCommandLine(argc, argv);
-  int status = 0;
-  if (const auto* request = std::get_if<CliRequest>(&commandLine)) {
-    status = Run(*request, std::cout, std::cerr);
-  } else if (const auto* error = std::get_if<UsageError>(&commandLine)) {
-    std::cerr << UsageErrorText(error->message);
-    status = 2;
-  } else if (std::holds_alternative<HelpRequest>(commandLine)) {
-    std::cout << HelpText();
-  } else {
-    std::cout << kVersionText << '\n';
-  }
+  int status = RunCommandLine(argc, argv, out, err);
   ReleasePropertyObjects();
+  if (const int error = WriteWhole(stdout, out.view())) {
+    err << WriteFailedText(std::strerror(error));
+    status = 1;
+  }
+  // A message or warning that does not arrive is output lost as well.
+  if (WriteWhole(stderr, err.view()) != 0 && status == 0) status = 1;
   return status;
 }

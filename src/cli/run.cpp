@@ -1,6 +1,8 @@
 #include "cli/run.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "cli/cli_texts.h"
 #include "equations/equations.h"
@@ -36,13 +38,16 @@ std::string Formatted(const Cells& cells, const CliRequest& request,
   return AlignedColumns(cells, alignRight);
 }
 
+// A value not given, not a number or out of range: the window's message, alone.
+int ValueRefused(std::string_view message, std::ostream& err) {
+  err << message << '\n';
+  return 1;
+}
+
 // Rows of name, value and unit, or the message of the window.
 int WriteRows(const std::optional<std::string>& error, const std::vector<ResultRow>& rows,
               const CliRequest& request, std::ostream& out, std::ostream& err) {
-  if (error) {
-    err << *error << '\n';
-    return 1;
-  }
+  if (error) return ValueRefused(*error, err);
   Cells cells;
   for (const ResultRow& row : rows) cells.push_back({row.Name, row.ValueText, row.OutUnit});
   out << Formatted(cells, request, {false, true, false});
@@ -71,11 +76,21 @@ int RunWet(const CliRequest& request, std::ostream& out, std::ostream& err) {
   return status;
 }
 
+// A field of the table that is empty or not a number is a value's fault, as for `state`; all
+// else the grid refuses is beyond the limits of a table.
+bool IsFieldRefused(std::string_view message) {
+  constexpr std::array kFieldMessages{kNoFromMessage,       kNoToMessage,
+                                      kNoStepMessage,       kFromNotANumberMessage,
+                                      kToNotANumberMessage, kStepNotANumberMessage};
+  return std::ranges::find(kFieldMessages, message) != kFieldMessages.end();
+}
+
 int RunTable(const CliRequest& request, std::ostream& out, std::ostream& err) {
   const TableOutcome outcome =
       BuildSaturationTable({request.known, request.unit, request.values[0], request.values[1],
                             request.values[2], request.decimalSeparator});
   if (outcome.error) {
+    if (IsFieldRefused(*outcome.error)) return ValueRefused(*outcome.error, err);
     err << UsageErrorText(*outcome.error);
     return 2;
   }

@@ -22,22 +22,41 @@ struct ProcessResult {
   std::string err;
 };
 
+// Where a standard stream of the process goes: a file the test reads, a device that is always
+// full, or nowhere (the descriptor closed).
+enum class Sink { kCaptured, kFull, kClosed };
+
 inline std::string ReadWhole(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-inline ProcessResult RunCli(const std::vector<std::string>& arguments) {
+inline void Direct(posix_spawn_file_actions_t& actions, int fd, Sink sink,
+                   const std::filesystem::path& file) {
+  switch (sink) {
+    case Sink::kCaptured:
+      posix_spawn_file_actions_addopen(&actions, fd, file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                       0600);
+      break;
+    case Sink::kFull:
+      posix_spawn_file_actions_addopen(&actions, fd, "/dev/full", O_WRONLY, 0);
+      break;
+    case Sink::kClosed:
+      posix_spawn_file_actions_addclose(&actions, fd);
+      break;
+  }
+}
+
+inline ProcessResult RunCli(const std::vector<std::string>& arguments, Sink out = Sink::kCaptured,
+                            Sink err = Sink::kCaptured) {
   const auto dir = std::filesystem::temp_directory_path();
   const std::string stem = "mirelt-cli-test-" + std::to_string(::getpid());
   const auto outFile = dir / (stem + ".out");
   const auto errFile = dir / (stem + ".err");
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0600);
-  posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0600);
+  Direct(actions, 1, out, outFile);
+  Direct(actions, 2, err, errFile);
   std::vector<std::string> words{MIRELT_CLI_PATH};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;

@@ -7,6 +7,7 @@
 #include "cli_process.h"
 #include "support/property_objects_fixture.h"
 #include "support/table_case.h"
+#include "tables/tables.h"
 
 namespace mirelt {
 namespace {
@@ -144,7 +145,22 @@ INSTANTIATE_TEST_SUITE_P(
                 "",
                 "Значение не соответствует области влажного пара при заданном давлении\n"},
         CliCase{
-            {"KnownValueOutOfRange"}, {"wet", "p", "30", "--dryness", "0.5"}, 1, "", kOutOfRange}),
+            {"KnownValueOutOfRange"}, {"wet", "p", "30", "--dryness", "0.5"}, 1, "", kOutOfRange},
+        CliCase{{"KnownValueNotANumber"},
+                {"wet", "p", "x", "--dryness", "0.5"},
+                1,
+                "",
+                "Введенное выражение не число\n"},
+        CliCase{{"MixtureValueNotANumber"},
+                {"wet", "p", "1", "--enthalpy", "2400,5"},
+                1,
+                "",
+                "Введенное выражение не число\n"},
+        CliCase{{"NoMixtureValueText"},
+                {"wet", "p", "1", "--dryness", ""},
+                1,
+                "",
+                "Не задано значение входной величины\n"}),
     CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
@@ -178,11 +194,44 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 "Давление, МПа;Температура, °С\r\n1,0;179,89000\r\n1,5;198,30000\r\n",
                 ""},
+        // A field missing or not a number is the value's fault, as for `state`: status 1.
+        CliCase{{"FromNotANumber"},
+                {"table", "p", "abc", "1", "0.1"},
+                1,
+                "",
+                "Начальное значение не число\n"},
+        CliCase{{"ToNotANumberWithoutDecimalComma"},
+                {"table", "p", "1", "2,5", "0.5"},
+                1,
+                "",
+                "Конечное значение не число\n"},
+        CliCase{{"NoStep"}, {"table", "p", "1", "2", ""}, 1, "", "Не задан шаг\n"},
+        // A table the limits refuse is a refused request: status 2, nothing computed.
         CliCase{{"RefusedLimits"},
                 {"table", "r", "1", "2", "0"},
                 2,
                 "",
-                "mirelt-cli: Шаг должен быть больше нуля\n"}),
+                "mirelt-cli: Шаг должен быть больше нуля\n"},
+        CliCase{{"FromAboveTo"},
+                {"table", "p", "2", "1", "0.5"},
+                2,
+                "",
+                "mirelt-cli: Начальное значение больше конечного\n"},
+        CliCase{{"TooManyRows"},
+                {"table", "p", "0", "1", "0.0001"},
+                2,
+                "",
+                "mirelt-cli: " + std::string(kTooManyRowsMessage) + "\n"},
+        CliCase{{"FieldTooLong"},
+                {"table", "p", std::string(kMaxFieldLength, '0') + "1", "2", "1"},
+                2,
+                "",
+                "mirelt-cli: " + std::string(kFromTooLongMessage) + "\n"},
+        CliCase{{"TooManyDigits"},
+                {"table", "p", "0.000000000000001", "0.000000000000002", "0.000000000000001"},
+                2,
+                "",
+                "mirelt-cli: " + std::string(kTooManyDigitsMessage) + "\n"}),
     CaseName());
 
 struct UsageCase : TableCase {
@@ -247,6 +296,64 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"EmptyShowList"},
                   {"state", "p", "1", "--show", ""},
                   "неизвестное свойство в --show: "}),
+    CaseName());
+
+INSTANTIATE_TEST_SUITE_P(
+    GivenTwice, CliUsageTest,
+    testing::Values(
+        UsageCase{{"Unit"},
+                  {"state", "p", "1", "--unit", "MPa", "--unit", "bar"},
+                  "параметр --unit указан дважды"},
+        UsageCase{{"ShowBeforeAndAfterTheCommand"},
+                  {"--show", "T", "state", "p", "1", "--show", "p"},
+                  "параметр --show указан дважды"},
+        UsageCase{{"SameValueTwice"},
+                  {"state", "p", "1", "--system", "si", "--system", "si"},
+                  "параметр --system указан дважды"},
+        UsageCase{{"Format"},
+                  {"table", "p", "1", "2", "1", "--format", "csv", "--format", "tsv"},
+                  "параметр --format указан дважды"},
+        UsageCase{{"Flag"},
+                  {"state", "p", "1", "--decimal-comma", "--decimal-comma"},
+                  "параметр --decimal-comma указан дважды"},
+        UsageCase{{"MixtureValue"},
+                  {"wet", "p", "1", "--dryness", "0.5", "--dryness", "0.6"},
+                  "параметр --dryness указан дважды"},
+        UsageCase{{"MixtureUnit"},
+                  {"wet", "p", "1", "--enthalpy", "2000", "--mixture-unit", "kJ/kg",
+                   "--mixture-unit", "kcal/kg"},
+                  "параметр --mixture-unit указан дважды"}),
+    CaseName());
+
+// Text from the command line comes back with control characters, backslashes and bytes that
+// are not UTF-8 written as \xHH, so a message can neither drive the terminal nor break a line.
+INSTANTIATE_TEST_SUITE_P(
+    Echoed, CliUsageTest,
+    testing::Values(
+        UsageCase{{"Escape"}, {"state", "p\x1b[2J", "1"}, "неизвестное свойство: p\\x1b[2J"},
+        UsageCase{{"LineEnd"}, {"state", "p\n1", "1"}, "неизвестное свойство: p\\x0a1"},
+        UsageCase{{"Delete"}, {"state", "p", "1", "--x\x7f"}, "неизвестный параметр: --x\\x7f"},
+        UsageCase{{"Tab"}, {"state", "p", "1", "\t2"}, "лишний аргумент: \\x092"},
+        UsageCase{{"Backslash"}, {"state", "a\\x1b", "1"}, "неизвестное свойство: a\\x5cx1b"},
+        UsageCase{{"C1Control"},
+                  {"state", "p", "1", "--show", "T,\xc2\x9b"},
+                  "неизвестное свойство в --show: \\xc2\\x9b"},
+        UsageCase{{"InvalidByte"},
+                  {"state", "p", "1", "--unit", "\xff" "bar"},
+                  "единица «\\xffbar» не подходит для свойства «Давление»"},
+        UsageCase{{"CutSequence"},
+                  {"wet", "p", "1", "--enthalpy", "1", "--mixture-unit", "\xd0"},
+                  "единица «\\xd0» не подходит для свойства «Энтальпия»"},
+        UsageCase{{"Overlong"}, {"state", "\xc0\xaf", "1"}, "неизвестное свойство: \\xc0\\xaf"},
+        UsageCase{{"Surrogate"},
+                  {"state", "\xed\xa0\x80", "1"},
+                  "неизвестное свойство: \\xed\\xa0\\x80"},
+        UsageCase{{"BeyondUnicode"},
+                  {"state", "\xf4\x90\x80\x80", "1"},
+                  "неизвестное свойство: \\xf4\\x90\\x80\\x80"},
+        UsageCase{{"PrintableUnicodeStays"},
+                  {"state", "Плотность €😀", "1"},
+                  "неизвестное свойство: Плотность €😀"}),
     CaseName());
 
 TEST(CliVersionTest, PrintsTheVersion) {
