@@ -25,8 +25,8 @@ std::vector<MonotonePiece> MonotonePiecesOf(SaturationFunction f) {
   if (f == LatentHeat || f == EntropySS || f == SpecificVolumeSS) return {{kLo, kHi, false}};
   // The maximum lies near 3.08 MPa.
   if (f == EnthalpySS) return {{kLo, 2.5, true}, {3.8, kHi, false}};
-  // The minimum lies near 0.00081 MPa (4 °C).
-  if (f == SpecificVolumeBW) return {{kLo, 0.0007, false}, {0.00095, kHi, true}};
+  // The minimum lies at 0.000813 MPa (4 °C); at both ends of the gap f lies 4e-10 above it.
+  if (f == SpecificVolumeBW) return {{kLo, 0.0008, false}, {0.000825, kHi, true}};
   return {};
 }
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <span>
+#include <utility>
 
 #include "equations/pressure_bisection.h"
 
@@ -106,41 +108,47 @@ void ApproachIn(KnownSigns& known, std::size_t index, double u0, double e0, doub
 // Whether the target lies between two values' points, or at one of them.
 bool Crossed(double ea, double eb) { return ea == 0 || eb == 0 || (ea < 0) != (eb < 0); }
 
-// The part [start, end] of a piece. Where the bisection can converge (f runs the way it is
-// told), secant steps start from the two guesses inside that lie on either side of the
-// target, or from the guess nearest to the target and the end beyond it, when the target lies
-// between them or at that end. Elsewhere, and when the target is not crossed, the end nearest
-// to the target may make the whole part certain.
-// Without any guess inside, the bisection alone decides there.
-void ApproachInPart(KnownSigns& known, std::size_t index, const GuessTable& guesses,
-                    double start, double end, bool converges) {
-  const Guess* first = nullptr;
-  const Guess* last = nullptr;
-  for (const Guess& guess : guesses) {
-    if (guess.p < start || guess.p > end) continue;
-    if (last != nullptr && converges) {
-      const double ea = last->f - known.Target();
-      const double eb = guess.f - known.Target();
-      if (Crossed(ea, eb)) {
-        ApproachIn(known, index, last->u, ea, guess.u, eb);
-        return;
-      }
+// The guesses inside [start, end], in order of pressure.
+std::span<const Guess> GuessesIn(const GuessTable& guesses, double start, double end) {
+  const auto first = std::ranges::lower_bound(guesses, start, {}, &Guess::p);
+  const auto last = std::ranges::upper_bound(guesses, end, {}, &Guess::p);
+  return {first, last};
+}
+
+// A part [start, end] of a piece whose guesses all lie on one side of the target: the end
+// beyond the guess nearest to the target, and that guess.
+std::pair<double, const Guess&> NearestEnd(const KnownSigns& known, std::size_t index,
+                                           std::span<const Guess> inside, double start,
+                                           double end) {
+  const bool towardStart = (inside.front().f > known.Target()) == known.Pieces()[index].rising;
+  return {towardStart ? start : end, towardStart ? inside.front() : inside.back()};
+}
+
+// A part [start, end] of a piece where the bisection converges (f runs the way it is told):
+// secant steps from the two guesses inside that lie on either side of the target, or from
+// the guess nearest to the target and the end beyond it when the target lies between them or
+// at that end. Otherwise that end may make the whole part certain. Tells whether the steps
+// were taken; without any guess inside, the bisection alone decides there.
+bool ApproachInPart(KnownSigns& known, std::size_t index, std::span<const Guess> inside,
+                    double start, double end) {
+  if (inside.empty()) return false;
+  for (std::size_t i = 0; i + 1 < inside.size(); ++i) {
+    const double ea = inside[i].f - known.Target();
+    const double eb = inside[i + 1].f - known.Target();
+    if (Crossed(ea, eb)) {
+      ApproachIn(known, index, inside[i].u, ea, inside[i + 1].u, eb);
+      return true;
     }
-    if (first == nullptr) first = &guess;
-    last = &guess;
   }
-  if (first == nullptr) return;
-  const bool towardStart = (first->f > known.Target()) == known.Pieces()[index].rising;
-  const Guess& nearest = towardStart ? *first : *last;
-  const double atEnd = towardStart ? start : end;
+  const auto [atEnd, nearest] = NearestEnd(known, index, inside, start, end);
   const double e = known.Evaluate(atEnd) - known.Target();
   const double eNearest = nearest.f - known.Target();
   // An end within the certain distance of the target leaves the part uncertain: the root
   // lies at that end, and the points beside it make the rest certain.
   const bool atRoot = std::fabs(e) < known.CertainDistance();
-  if (converges && atEnd != nearest.p && (Crossed(e, eNearest) || atRoot)) {
-    ApproachIn(known, index, std::log(atEnd), e, nearest.u, eNearest);
-  }
+  if (atEnd == nearest.p || !(Crossed(e, eNearest) || atRoot)) return false;
+  ApproachIn(known, index, std::log(atEnd), e, nearest.u, eNearest);
+  return true;
 }
 
 }  // namespace
@@ -151,11 +159,28 @@ void ApproachRoot(KnownSigns& known, bool increasing) {
   const double first = guesses[kGuessesBelowStart].f - known.Target();
   const double from = (increasing ? first < 0 : first > 0) ? kBisectionStart : kBisectionLowerEnd;
   const double to = (increasing ? first > 0 : first < 0) ? kBisectionStart : kBisectionUpperEnd;
+  const auto partOf = [&](const MonotonePiece& piece) {
+    return std::pair{std::max(piece.from, from), std::min(piece.to, to)};
+  };
+  bool approached = false;
   for (std::size_t index = 0; index < known.Pieces().size(); ++index) {
     const MonotonePiece& piece = known.Pieces()[index];
-    const double start = std::max(piece.from, from);
-    const double end = std::min(piece.to, to);
-    if (start <= end) ApproachInPart(known, index, guesses, start, end, piece.rising == increasing);
+    const auto [start, end] = partOf(piece);
+    if (piece.rising == increasing && start <= end) {
+      approached = ApproachInPart(known, index, GuessesIn(guesses, start, end), start, end) ||
+                   approached;
+    }
+  }
+  // The bisection strays into a piece where f runs the other way only when no root was
+  // approached; there the end nearest to the target may make the whole part certain.
+  if (approached) return;
+  for (std::size_t index = 0; index < known.Pieces().size(); ++index) {
+    const MonotonePiece& piece = known.Pieces()[index];
+    const auto [start, end] = partOf(piece);
+    const std::span<const Guess> inside = GuessesIn(guesses, start, end);
+    if (piece.rising != increasing && start <= end && !inside.empty()) {
+      known.Evaluate(NearestEnd(known, index, inside, start, end).first);
+    }
   }
 }
 

@@ -130,6 +130,28 @@ TEST(FastInversionTest, MatchesThePlainBisectionOverTheWidenedRanges) {
   }
 }
 
+// Where the volume of water turns (0.000813 MPa), the monotone pieces end close to the
+// minimum: targets just above it, met on both sides, and values of the turn itself.
+TEST(FastInversionTest, MatchesThePlainBisectionAroundTheTurnOfTheVolumeOfWater) {
+  const NamedFunction& volume = kSaturationFunctions[5];
+  ASSERT_STREQ(volume.name, "SpecificVolumeBW");
+  std::vector<double> targets;
+  for (int i = 0; i <= 400; ++i) {
+    const double p = 0.00075 + 0.00015 * i / 400;
+    targets.insert(targets.end(), {volume.f(p), std::nextafter(volume.f(p), 1.0),
+                                   volume.f(p) + 2e-12, volume.f(p) - 2e-12});
+  }
+  const double lowest = 0x1.0629da3cbb78p-10;  // 0.0010000743342817 m³/kg, at 0.000813 MPa
+  for (int i = -20; i <= 1000; ++i) targets.push_back(lowest + i * 1e-12);
+  for (const bool increasing : {true, false}) {
+    for (const double target : targets) {
+      const Inversions both = InvertBothWays({volume.name, volume.f, increasing}, target);
+      EXPECT_EQ(Bits(both.fast), Bits(both.plain)) << increasing << std::hexfloat << target;
+      EXPECT_LE(both.fastEvaluations, both.plainEvaluations) << std::hexfloat << target;
+    }
+  }
+}
+
 TEST(FastInversionTest, BothDirectionsOfTheCallAgree) {
   // Called with the other direction the bisection wanders off; the fast one must follow.
   for (const NamedFunction& function : kSaturationFunctions) {
