@@ -7,35 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "calculation/calculation.h"
+#include "calculation_checks.h"
 #include "fuzz_check.h"
 
 namespace {
 
 constexpr std::size_t kSettingBytes = 5;
 
-bool IsMessage(const std::string& text) {
-  return text == mirelt::kNoValueMessage || text == mirelt::kNotANumberMessage ||
-         text == mirelt::kOutOfRangeMessage;
-}
-
-bool ReadsBack(const std::string& text, char separator) {
-  try {
-    mirelt::StrToFloat(text, separator);
-    return true;
-  } catch (const mirelt::EConvertError&) {
-    return false;
-  }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace mirelt;
   if (size < kSettingBytes) return 0;
-  static const bool created = (CreatePropertyObjects(), true);
-  (void)created;
-  TPropertyList& list = *PropertyList;
+  TPropertyList& list = PropertyObjects();
 
   const int knownIndex = data[0] % static_cast<int>(list.size());
   TSWProperty& known = *list[knownIndex].Object;
@@ -53,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const CalcOutcome outcome = CalculateRows(knownIndex, list[knownIndex].Name, text, separator);
   if (outcome.Error) {
-    FUZZ_CHECK(IsMessage(*outcome.Error) && ErrorMsg == *outcome.Error);
+    FUZZ_CHECK(IsCalculationMessage(*outcome.Error) && ErrorMsg == *outcome.Error);
     FUZZ_CHECK(outcome.Rows.empty());
     for (std::size_t i = 0; i < list.size(); ++i) {
       FUZZ_CHECK(list[i].Object->Value == static_cast<double>(i) + 0.5);

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "calculation_checks.h"
 #include "cli/cli.h"
 #include "fuzz_check.h"
-#include "properties/properties.h"
 #include "split_input.h"
 #include "tables/tables.h"
 
@@ -62,8 +62,7 @@ bool IsPrintable(std::string_view line) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace mirelt;
-  static const bool created = (CreatePropertyObjects(), true);
-  (void)created;
+  PropertyObjects();
   std::vector<std::string> words{"mirelt-cli"};
   std::vector<std::string_view> arguments = Split(AsText(data, size), '\0');
   if (arguments.back().empty()) arguments.pop_back();

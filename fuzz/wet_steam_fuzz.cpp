@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calculation_checks.h"
 #include "fuzz_check.h"
 #include "split_input.h"
 #include "wet_steam/wet_steam.h"
@@ -17,27 +18,12 @@ constexpr std::size_t kSettingBytes = 5;
 constexpr std::size_t kRows = 7;  // p, T, x, wetness, h, s, v
 constexpr std::size_t kDrynessRow = 2;
 
-bool IsCalculationMessage(const std::string& text) {
-  return text == mirelt::kNoValueMessage || text == mirelt::kNotANumberMessage ||
-         text == mirelt::kOutOfRangeMessage;
-}
-
-bool ReadsBack(const std::string& text, char separator) {
-  try {
-    return std::isfinite(static_cast<double>(mirelt::StrToFloat(text, separator)));
-  } catch (const mirelt::EConvertError&) {
-    return false;
-  }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace mirelt;
   if (size < kSettingBytes) return 0;
-  static const bool created = (CreatePropertyObjects(), true);
-  (void)created;
-  TPropertyList& list = *PropertyList;
+  TPropertyList& list = PropertyObjects();
 
   WetSteamRequest request;
   request.knownIndex = data[0] % static_cast<int>(list.size());
@@ -77,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(outcome.rows[kDrynessRow].Name == kDrynessName);
   for (const ResultRow& row : outcome.rows) {
     FUZZ_CHECK(ReadsBack(row.ValueText, request.decimalSeparator));
+    FUZZ_CHECK(row.ValueText.find_first_not_of("0123456789,.-") == std::string::npos);
   }
   // The shown dryness is x rounded: never outside [0, 1] either.
   const double shownDryness = static_cast<double>(
