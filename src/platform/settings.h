@@ -1,7 +1,7 @@
 #pragma once
 
 // The user's settings as the settings file holds them: section "Configuration" for the
-// window-wide ones, section "Properties" for which of the nine properties are shown.
+// window-wide ones, section "Properties" for which properties are shown.
 
 #include <array>
 #include <filesystem>
@@ -18,17 +18,21 @@ struct TSettings {
   int Units = 0;           // 0 SI, 1 technical
   bool Pressure = true, Temperature = true, EntpBW = true, EntpSS = true, EntrpBW = true,
        EntrpSS = true, VolumeBW = true, VolumeSS = true, HeatSat = true;
+  // The properties computed for the results only; files written before them lack the keys.
+  bool WeightBW = false, WeightSS = false, CondBW = false, CondSS = false, ViscBW = false,
+       ViscSS = false, HeatCapBW = false, HeatCapPSS = false, HeatCapVSS = false,
+       Tension = false;
 
   bool operator==(const TSettings&) const = default;
 };
 
-// The keys of section "Properties" with the fields they fill, in the order of the property
-// list.
+// The keys of section "Properties" with the fields they fill, in the order of the result
+// rows: the property list, then the properties computed for the results only.
 struct ShowKey {
   const char* key;
   bool TSettings::*field;
 };
-inline constexpr std::array<ShowKey, 9> kShowKeys{{
+inline constexpr std::array<ShowKey, 19> kShowKeys{{
     {"Pressure", &TSettings::Pressure},
     {"Temperature", &TSettings::Temperature},
     {"EntpBW", &TSettings::EntpBW},
@@ -38,6 +42,16 @@ inline constexpr std::array<ShowKey, 9> kShowKeys{{
     {"VolumeBW", &TSettings::VolumeBW},
     {"VolumeSS", &TSettings::VolumeSS},
     {"HeatSat", &TSettings::HeatSat},
+    {"WeightBW", &TSettings::WeightBW},
+    {"WeightSS", &TSettings::WeightSS},
+    {"CondBW", &TSettings::CondBW},
+    {"CondSS", &TSettings::CondSS},
+    {"ViscBW", &TSettings::ViscBW},
+    {"ViscSS", &TSettings::ViscSS},
+    {"HeatCapBW", &TSettings::HeatCapBW},
+    {"HeatCapPSS", &TSettings::HeatCapPSS},
+    {"HeatCapVSS", &TSettings::HeatCapVSS},
+    {"Tension", &TSettings::Tension},
 }};
 
 // Each key falls back to its default on its own; a missing file gives all defaults. "Units"

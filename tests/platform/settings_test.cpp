@@ -28,8 +28,19 @@ std::string NewFileText(const TSettings& settings) {
          "\nTemperature=" + flag(settings.Temperature) + "\nEntpBW=" + flag(settings.EntpBW) +
          "\nEntpSS=" + flag(settings.EntpSS) + "\nEntrpBW=" + flag(settings.EntrpBW) +
          "\nEntrpSS=" + flag(settings.EntrpSS) + "\nVolumeBW=" + flag(settings.VolumeBW) +
-         "\nVolumeSS=" + flag(settings.VolumeSS) + "\nHeatSat=" + flag(settings.HeatSat) + "\n";
+         "\nVolumeSS=" + flag(settings.VolumeSS) + "\nHeatSat=" + flag(settings.HeatSat) +
+         "\nWeightBW=" + flag(settings.WeightBW) + "\nWeightSS=" + flag(settings.WeightSS) +
+         "\nCondBW=" + flag(settings.CondBW) + "\nCondSS=" + flag(settings.CondSS) +
+         "\nViscBW=" + flag(settings.ViscBW) + "\nViscSS=" + flag(settings.ViscSS) +
+         "\nHeatCapBW=" + flag(settings.HeatCapBW) + "\nHeatCapPSS=" + flag(settings.HeatCapPSS) +
+         "\nHeatCapVSS=" + flag(settings.HeatCapVSS) + "\nTension=" + flag(settings.Tension) +
+         "\n";
 }
+
+// The keys of the additional properties as a save of the defaults appends them.
+const std::string kAdditionalKeysOff =
+    "WeightBW=0\nWeightSS=0\nCondBW=0\nCondSS=0\nViscBW=0\nViscSS=0\nHeatCapBW=0\n"
+    "HeatCapPSS=0\nHeatCapVSS=0\nTension=0\n";
 
 std::string WithCrlf(const std::string& text) {
   std::string result;
@@ -60,6 +71,19 @@ TEST_F(SettingsTest, MissingFileGivesDefaults) {
   EXPECT_EQ(ReadSettings(File()), expected);
 }
 
+// A file saved before the additional properties existed: they stay hidden, the rest is read.
+TEST_F(SettingsTest, FileWithoutTheAdditionalKeysShowsNoneOfThem) {
+  const std::string saved = NewFileText(TSettings{});
+  WriteBytes(File(), saved.substr(0, saved.find("WeightBW")));
+  TSettings expected;
+  expected.HelpFile = "Mirelt.hlp";
+  EXPECT_EQ(ReadSettings(File()), expected);
+  WriteBytes(File(), "[Properties]\nHeatSat=0\n");
+  const TSettings settings = ReadSettings(File());
+  EXPECT_FALSE(settings.HeatSat);
+  EXPECT_FALSE(settings.WeightBW || settings.ViscBW || settings.Tension);
+}
+
 TEST_F(SettingsTest, QuotesAndBlanksAroundValuesAreDropped) {
   WriteBytes(File(),
              "[Configuration]\n  HelpFile =  \"C:\\Help\\Steam.hlp\" \n\tSound\t= '0' \n"
@@ -84,12 +108,18 @@ TEST_F(SettingsTest, SaveOnNewFileWritesKeysInSaveOrder) {
                            .EntrpSS = false,
                            .VolumeBW = true,
                            .VolumeSS = false,
-                           .HeatSat = true};
+                           .HeatSat = true,
+                           .WeightBW = true,
+                           .CondSS = true,
+                           .ViscBW = true,
+                           .HeatCapVSS = true,
+                           .Tension = true};
   SaveSettings(settings, File());
   EXPECT_EQ(ReadBytes(File()),
             "[Configuration]\nHelpFile=Mirelt.hlp\nSound=0\nProperties=0\nUnits=1\nHints=1\n\n"
             "[Properties]\nPressure=1\nTemperature=0\nEntpBW=1\nEntpSS=0\nEntrpBW=1\nEntrpSS=0\n"
-            "VolumeBW=1\nVolumeSS=0\nHeatSat=1\n");
+            "VolumeBW=1\nVolumeSS=0\nHeatSat=1\nWeightBW=1\nWeightSS=0\nCondBW=0\nCondSS=1\n"
+            "ViscBW=1\nViscSS=0\nHeatCapBW=0\nHeatCapPSS=0\nHeatCapVSS=1\nTension=1\n");
   EXPECT_EQ(Names(), std::set<std::string>{"Mirelt.ini"});
 }
 
@@ -111,7 +141,8 @@ TEST_F(SettingsTest, SaveUpdatesInPlaceAndKeepsForeignLines) {
             "HelpFile=Mirelt.hlp\nProperties=1\nHints=1\n\n"
             "[Recent]\nFile1=a.txt\n\n[PROPERTIES]\npressure=1\n; chosen by hand\n"
             "Temperature=1\nEntpBW=1\nEntpSS=1\nEntrpBW=1\nEntrpSS=1\nVolumeBW=1\nVolumeSS=1\n"
-            "HeatSat=1\n");
+            "HeatSat=1\n" +
+                kAdditionalKeysOff);
 }
 
 TEST_F(SettingsTest, CrlfFileStaysCrlf) {
@@ -204,7 +235,8 @@ TEST_F(SettingsTest, ByteOrderMarkHidesNothingAndStays) {
             "\xEF\xBB\xBF" +
                 WithCrlf("[Configuration]\nSound=0\nUnits=1\nHelpFile=Mirelt.hlp\nProperties=1\n"
                          "Hints=1\n\n[Properties]\nPressure=1\nTemperature=1\nEntpBW=1\nEntpSS=1\n"
-                         "EntrpBW=1\nEntrpSS=1\nVolumeBW=1\nVolumeSS=1\nHeatSat=1\n"));
+                         "EntrpBW=1\nEntrpSS=1\nVolumeBW=1\nVolumeSS=1\nHeatSat=1\n" +
+                         kAdditionalKeysOff));
 }
 
 struct SoundCase : TableCase {
@@ -256,22 +288,24 @@ struct FlagCase : TableCase {
 // Every flag alone, so that two keys crossed over show up.
 class SettingsFlagTest : public SettingsTest, public testing::WithParamInterface<FlagCase> {
  protected:
-  TSettings DefaultsWithFlagOff() const {
+  TSettings DefaultsWithFlagFlipped() const {
     TSettings settings;
-    settings.*GetParam().field = false;
+    settings.*GetParam().field = !(settings.*GetParam().field);
     return settings;
   }
+  std::string FlippedText() const { return DefaultsWithFlagFlipped().*GetParam().field ? "1" : "0"; }
 };
 
 TEST_P(SettingsFlagTest, ReadFromItsOwnKey) {
-  WriteBytes(File(), "[" + std::string(GetParam().section) + "]\n" + GetParam().name + "=0\n");
-  EXPECT_EQ(ReadSettings(File()), DefaultsWithFlagOff());
+  WriteBytes(File(), "[" + std::string(GetParam().section) + "]\n" + GetParam().name + "=" +
+                         FlippedText() + "\n");
+  EXPECT_EQ(ReadSettings(File()), DefaultsWithFlagFlipped());
 }
 
 TEST_P(SettingsFlagTest, SavedToItsOwnKey) {
-  SaveSettings(DefaultsWithFlagOff(), File());
-  EXPECT_EQ(TIniFile(File()).ReadString(GetParam().section, GetParam().name, ""), "0");
-  TSettings expected = DefaultsWithFlagOff();
+  SaveSettings(DefaultsWithFlagFlipped(), File());
+  EXPECT_EQ(TIniFile(File()).ReadString(GetParam().section, GetParam().name, ""), FlippedText());
+  TSettings expected = DefaultsWithFlagFlipped();
   expected.HelpFile = "Mirelt.hlp";
   EXPECT_EQ(ReadSettings(File()), expected);
 }
@@ -289,7 +323,17 @@ INSTANTIATE_TEST_SUITE_P(
                     FlagCase{"EntrpSS", "Properties", &TSettings::EntrpSS},
                     FlagCase{"VolumeBW", "Properties", &TSettings::VolumeBW},
                     FlagCase{"VolumeSS", "Properties", &TSettings::VolumeSS},
-                    FlagCase{"HeatSat", "Properties", &TSettings::HeatSat}),
+                    FlagCase{"HeatSat", "Properties", &TSettings::HeatSat},
+                    FlagCase{"WeightBW", "Properties", &TSettings::WeightBW},
+                    FlagCase{"WeightSS", "Properties", &TSettings::WeightSS},
+                    FlagCase{"CondBW", "Properties", &TSettings::CondBW},
+                    FlagCase{"CondSS", "Properties", &TSettings::CondSS},
+                    FlagCase{"ViscBW", "Properties", &TSettings::ViscBW},
+                    FlagCase{"ViscSS", "Properties", &TSettings::ViscSS},
+                    FlagCase{"HeatCapBW", "Properties", &TSettings::HeatCapBW},
+                    FlagCase{"HeatCapPSS", "Properties", &TSettings::HeatCapPSS},
+                    FlagCase{"HeatCapVSS", "Properties", &TSettings::HeatCapVSS},
+                    FlagCase{"Tension", "Properties", &TSettings::Tension}),
     CaseName());
 
 }  // namespace
