@@ -18,8 +18,9 @@
 namespace mirelt {
 namespace {
 
-// A table row of nine columns, each as wide as its header, is far shorter.
-constexpr std::size_t kLongestLine = 1024;
+// A table row of nineteen columns, each as wide as its header (about 1 000 bytes in all), is
+// far shorter.
+constexpr std::size_t kLongestLine = 2048;
 // Besides the rows of a table and the values it leaves out: its header, a warning, the usage.
 constexpr std::size_t kMostOtherLines = 64;
 

@@ -20,7 +20,9 @@ constexpr std::string_view kOptions =
     "  --unit ЕДИНИЦА         единица известного свойства; по умолчанию первая из его единиц\n"
     "  --system si|tech       система единиц результатов: международная (si, по умолчанию)\n"
     "                         или техническая (tech)\n"
-    "  --show КЛЮЧИ           выводимые свойства, ключи через запятую; по умолчанию все\n"
+    "  --show КЛЮЧИ           выводимые свойства, ключи или названия через запятую;\n"
+    "                         all в списке — все свойства; по умолчанию все, кроме\n"
+    "                         только вычисляемых\n"
     "  --format text|csv|tsv  вид вывода: столбцы, CSV или через табуляцию; по умолчанию text\n"
     "  --decimal-comma        запятая как десятичный разделитель (в CSV поля тогда\n"
     "                         разделяет ';')\n"
@@ -47,6 +49,32 @@ constexpr std::string_view kExitStatus =
     "в командной строке или таблица, которую нельзя построить (шаг не больше нуля,\n"
     "начальное значение больше конечного, превышены ограничения таблицы).\n";
 
+// One line for each property from `first` to before `end` in ResultPropertyList: its key,
+// name and units, each unit with its ASCII twin when `twins` (the units that may be typed).
+std::string PropertyLines(std::size_t first, std::size_t end, bool twins) {
+  std::size_t keyWidth = 0;
+  for (std::size_t i = first; i < end; ++i) {
+    keyWidth = std::max(keyWidth, PropertyKey(static_cast<int>(i)).size());
+  }
+  std::string text;
+  for (std::size_t i = first; i < end; ++i) {
+    const PropertyEntry& entry = ResultPropertyList()[i];
+    const std::string_view key = PropertyKey(static_cast<int>(i));
+    text += "  " + std::string(key) + std::string(keyWidth + 2 - key.size(), ' ') + entry.Name;
+    text += ":";
+    std::vector<std::string> units;  // the volumes' SI and technical units are the same
+    for (int unit = 1; unit <= entry.Object->UnitCount; ++unit) {
+      const std::string& name = entry.Object->GetUnit(unit);
+      if (std::ranges::find(units, name) != units.end()) continue;
+      text += (units.empty() ? " " : ", ") + name;
+      if (twins) text += " (" + std::string(AsciiTwin(name)) + ")";
+      units.push_back(name);
+    }
+    text += "\n";
+  }
+  return text;
+}
+
 }  // namespace
 
 const std::string_view kVersionText = "mirelt-cli " MIRELT_VERSION;
@@ -54,6 +82,10 @@ const std::string_view kVersionText = "mirelt-cli " MIRELT_VERSION;
 std::string UnitNotOfferedMessage(std::string_view unit, std::string_view propertyName) {
   return "единица «" + std::string(unit) + "» не подходит для свойства «" +
          std::string(propertyName) + "»";
+}
+
+std::string OutputOnlyPropertyMessage(std::string_view propertyName) {
+  return "свойство «" + std::string(propertyName) + "» нельзя задать: оно только вычисляется";
 }
 
 std::string OptionGivenTwiceMessage(std::string_view option) {
@@ -70,23 +102,12 @@ std::string UsageErrorText(std::string_view message) {
 }
 
 std::string HelpText() {
-  std::string text = std::string(kUsage) + "\n" + std::string(kOptions) +
-                     "\nСвойства (ключ или название) и их единицы (или их запись латиницей):\n";
-  for (std::size_t i = 0; i < PropertyList->size(); ++i) {
-    const PropertyEntry& entry = (*PropertyList)[i];
-    text += "  " + std::string(PropertyKey(static_cast<int>(i)));
-    text.append(4 - PropertyKey(static_cast<int>(i)).size(), ' ');
-    text += entry.Name + ":";
-    std::vector<std::string> units;  // the volumes' SI and technical units are the same
-    for (int unit = 1; unit <= entry.Object->UnitCount; ++unit) {
-      const std::string& name = entry.Object->GetUnit(unit);
-      if (std::ranges::find(units, name) != units.end()) continue;
-      text += (units.empty() ? " " : ", ") + name + " (" + std::string(AsciiTwin(name)) + ")";
-      units.push_back(name);
-    }
-    text += "\n";
-  }
-  return text + std::string(kValues) + "\n" + std::string(kExitStatus);
+  return std::string(kUsage) + "\n" + std::string(kOptions) +
+         "\nСвойства (ключ или название) и их единицы (или их запись латиницей):\n" +
+         PropertyLines(0, PropertyList->size(), true) +
+         "\nТолько вычисляемые свойства (для --show) и их единицы в системах si и tech:\n" +
+         PropertyLines(PropertyList->size(), ResultPropertyList().size(), false) +
+         std::string(kValues) + "\n" + std::string(kExitStatus);
 }
 
 }  // namespace mirelt

@@ -26,6 +26,8 @@ inline constexpr std::string_view kBadFormatMessage = "--format: ожидает�
 
 // "единица «UNIT» не подходит для свойства «NAME»" (or for a quantity of the mixture)
 std::string UnitNotOfferedMessage(std::string_view unit, std::string_view propertyName);
+// "свойство «NAME» нельзя задать: оно только вычисляется"
+std::string OutputOnlyPropertyMessage(std::string_view propertyName);
 // "параметр --OPTION указан дважды"
 std::string OptionGivenTwiceMessage(std::string_view option);
 // The line that says why the output could not be written.

@@ -75,6 +75,9 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 std::optional<UsageError> CheckKnown(const RawCommandLine& raw, CliRequest& request) {
   const auto known = FindProperty(raw.arguments[0]);
   if (!known) return UsageError{std::string(kUnknownPropertyMessage) + Escaped(raw.arguments[0])};
+  if (static_cast<std::size_t>(*known) >= PropertyList->size()) {
+    return UsageError{OutputOnlyPropertyMessage(ResultPropertyList()[*known].Name)};
+  }
   request.known = *known;
   const TSWProperty& property = *(*PropertyList)[*known].Object;
   request.unit = raw.unit.empty() ? property.GetUnit(1) : CanonicalUnit(raw.unit);
@@ -96,13 +99,21 @@ std::optional<UsageError> CheckChoices(const RawCommandLine& raw, CliRequest& re
   } else {
     return UsageError{std::string(kBadFormatMessage)};
   }
-  if (raw.show) {
-    request.shown.fill(false);
-    for (const std::string& key : Split(*raw.show, ',')) {
-      const auto shown = FindProperty(key);
-      if (!shown) return UsageError{std::string(kUnknownShownPropertyMessage) + Escaped(key)};
-      request.shown[*shown] = true;
+  return std::nullopt;
+}
+
+// The listed properties; "all" anywhere in the list shows every one.
+std::optional<UsageError> CheckShown(const RawCommandLine& raw, CliRequest& request) {
+  if (!raw.show) return std::nullopt;
+  request.shown.fill(false);
+  for (const std::string& key : Split(*raw.show, ',')) {
+    if (key == kShowAllKey) {
+      request.shown.fill(true);
+      continue;
     }
+    const auto shown = FindProperty(key);
+    if (!shown) return UsageError{std::string(kUnknownShownPropertyMessage) + Escaped(key)};
+    request.shown[*shown] = true;
   }
   return std::nullopt;
 }
@@ -141,7 +152,7 @@ CommandLine Checked(const RawCommandLine& raw) {
   }
   CliRequest request;
   request.command = raw.command;
-  for (const auto check : {CheckKnown, CheckChoices, CheckMixture}) {
+  for (const auto check : {CheckKnown, CheckChoices, CheckShown, CheckMixture}) {
     if (auto error = check(raw, request)) return *error;
   }
   request.decimalSeparator = raw.decimalComma ? ',' : '.';

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "cli/property_keys.h"
 #include "wet_steam/wet_steam.h"
 
 namespace mirelt {
@@ -19,7 +20,10 @@ struct CliRequest {
   int known = 0;     // index in PropertyList
   std::string unit;  // of the known value, as the property names it
   int unitSystem = 0;
-  std::array<bool, 9> shown{true, true, true, true, true, true, true, true, true};
+  // In ResultPropertyList order: by default the nine of PropertyList, as before the ten
+  // computed for the results only existed.
+  std::array<bool, kResultPropertyCount> shown{true, true, true, true, true,
+                                               true, true, true, true};
   OutputFormat format = OutputFormat::kText;
   char decimalSeparator = '.';
   std::vector<std::string> values;  // VALUE, or FROM TO STEP

@@ -8,8 +8,10 @@
 namespace mirelt {
 namespace {
 
-// In PropertyList order.
-constexpr std::array<std::string_view, 9> kKeys{"p", "T", "h1", "h2", "s1", "s2", "v1", "v2", "r"};
+// In ResultPropertyList order.
+constexpr std::array<std::string_view, kResultPropertyCount> kKeys{
+    "p",      "T",  "h1", "h2",  "s1",  "s2",  "v1",  "v2",  "r",    "gamma1",
+    "gamma2", "k1", "k2", "mu1", "mu2", "cp1", "cp2", "cv2", "sigma"};
 
 constexpr std::pair<std::string_view, std::string_view> kUnitTwins[] = {
     {"MPa", kUnitMPa},
@@ -29,8 +31,9 @@ constexpr std::pair<std::string_view, std::string_view> kUnitTwins[] = {
 }  // namespace
 
 std::optional<int> FindProperty(std::string_view keyOrName) {
+  const TPropertyList& properties = ResultPropertyList();
   for (std::size_t i = 0; i < kKeys.size(); ++i) {
-    if (keyOrName == kKeys[i] || keyOrName == (*PropertyList)[i].Name) return static_cast<int>(i);
+    if (keyOrName == kKeys[i] || keyOrName == properties[i].Name) return static_cast<int>(i);
   }
   return std::nullopt;
 }

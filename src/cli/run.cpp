@@ -16,8 +16,9 @@ using Cells = std::vector<std::vector<std::string>>;
 
 // The objects set as the main window would hold them for this request.
 void SetUpProperties(const CliRequest& request) {
-  for (std::size_t i = 0; i < PropertyList->size(); ++i) {
-    TSWProperty& property = *(*PropertyList)[i].Object;
+  const TPropertyList& properties = ResultPropertyList();
+  for (std::size_t i = 0; i < properties.size(); ++i) {
+    TSWProperty& property = *properties[i].Object;
     property.Show = request.shown[i];
     property.OutUnit = property.GetUnit(request.unitSystem + 1);
   }

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <regex>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calculation/calculation.h"
@@ -41,6 +46,20 @@ const std::string kOutOfRange =
 INSTANTIATE_TEST_SUITE_P(
     State, CliTest,
     testing::Values(
+        // Without --show: the nine basic properties, as before the ten computed for the
+        // results only existed.
+        CliCase{{"DefaultIsTheNineBasicRows"},
+                {"state", "h1", "762,683", "--decimal-comma"},
+                0,
+                "Давление                 1,00000081000  МПа\n"
+                "Температура                  453,04000  К\n"
+                "Энтальпия пара                2777,120  кДж/кг\n"
+                "Энтропия воды                   2,1384  кДж/(кг·К)\n"
+                "Энтропия пара                   6,5850  кДж/(кг·К)\n"
+                "Удельный объем воды          0,0011272  куб.м/кг\n"
+                "Удельный объем пара          0,1943487  куб.м/кг\n"
+                "Теплота парообразования       2014,437  кДж/кг\n",
+                ""},
         CliCase{{"AlignedText"},
                 {"state", "h1", "762,683", "--decimal-comma", "--show", "p,T,r"},
                 0,
@@ -295,7 +314,28 @@ INSTANTIATE_TEST_SUITE_P(
                   "неизвестное свойство в --show: x"},
         UsageCase{{"EmptyShowList"},
                   {"state", "p", "1", "--show", ""},
-                  "неизвестное свойство в --show: "}),
+                  "неизвестное свойство в --show: "},
+        UsageCase{{"UnknownKeyBesideAll"},
+                  {"state", "p", "1", "--show", "all,x"},
+                  "неизвестное свойство в --show: x"},
+        UsageCase{{"AllIsNoKnownProperty"}, {"state", "all", "1"}, "неизвестное свойство: all"}),
+    CaseName());
+
+std::string OutputOnly(std::string_view name) {
+  return "свойство «" + std::string(name) + "» нельзя задать: оно только вычисляется";
+}
+
+// The ten are computed for the results only: no command takes one as the known property.
+INSTANTIATE_TEST_SUITE_P(
+    OutputOnlyKnown, CliUsageTest,
+    testing::Values(
+        UsageCase{{"StateByKey"}, {"state", "mu1", "1"}, OutputOnly(kViscosityBWName)},
+        UsageCase{{"TableByName"},
+                  {"table", std::string(kSurfaceTensionName), "0.01", "0.05", "0.01"},
+                  OutputOnly(kSurfaceTensionName)},
+        UsageCase{{"WetByKey"},
+                  {"wet", "gamma1", "900", "--dryness", "0.5"},
+                  OutputOnly(kWeightBWName)}),
     CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
@@ -377,6 +417,30 @@ TEST(CliHelpTest, IsRussianAndNamesEveryKeyAndUnitTwin) {
   }
 }
 
+// The ten in a group of their own after the nine, with both their units and no ASCII twins:
+// they are never typed.
+TEST(CliHelpTest, ListsTheOutputOnlyKeysApart) {
+  const std::string help = RunCli({"--help"}).out;
+  const auto group = help.find("Только вычисляемые свойства (для --show)");
+  ASSERT_NE(group, std::string::npos);
+  EXPECT_LT(help.find("  r   Теплота парообразования: "), group);
+  CreatePropertyObjects();
+  const std::vector<std::string> keys{"gamma1", "gamma2", "k1",  "k2",  "mu1",
+                                      "mu2",    "cp1",    "cp2", "cv2", "sigma"};
+  std::size_t previous = group;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const TSWProperty& property = *(*AdditionalPropertyList)[i].Object;
+    const std::string line = "\n  " + keys[i] + std::string(8 - keys[i].size(), ' ') +
+                             property.Name + ": " + property.GetUnit(1) + ", " +
+                             property.GetUnit(2) + "\n";
+    const auto at = help.find(line);
+    EXPECT_NE(at, std::string::npos) << line;
+    EXPECT_GT(at, previous) << line;
+    previous = at;
+  }
+  ReleasePropertyObjects();
+}
+
 // Each ASCII twin gives what its unit gives.
 TEST(CliUnitTwinTest, EachTwinReadsAsItsUnit) {
   const std::vector<std::tuple<const char*, const char*, const char*, const char*>> twins{
@@ -416,6 +480,162 @@ TEST(CliStateTest, GivesTheMainWindowsRows) {
   const ProcessResult result =
       RunCli({"state", "h1", "762,683", "--decimal-comma", "--format", "tsv"});
   EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, expected);
+}
+
+// What CalculateRows gives with the objects as the command line sets them: the known value in
+// its first unit, the properties named in `shown` (every one when empty) shown in the output
+// units of `unitSystem`.
+std::vector<ResultRow> LibraryRows(int known, const std::string& value, char separator,
+                                   const std::vector<std::string_view>& shown, int unitSystem) {
+  CreatePropertyObjects();
+  for (const PropertyEntry& entry : ResultPropertyList()) {
+    entry.Object->Show = shown.empty() || std::ranges::find(shown, entry.Name) != shown.end();
+    entry.Object->OutUnit = entry.Object->GetUnit(unitSystem + 1);
+  }
+  TSWProperty& knownProperty = *(*PropertyList)[known].Object;
+  knownProperty.InUnit = knownProperty.GetUnit(1);
+  const CalcOutcome outcome = CalculateRows(known, knownProperty.Name, value, separator);
+  ReleasePropertyObjects();
+  EXPECT_FALSE(outcome.Error.has_value());
+  return outcome.Rows;
+}
+
+// Characters, not bytes: the aligned text pads by what a terminal shows.
+std::size_t CharacterCount(std::string_view text) {
+  return std::ranges::count_if(
+      text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+}
+
+struct RowsCase : TableCase {
+  Words arguments;  // aligned text
+  int known;        // index in PropertyList; the value typed in its first unit
+  std::string value;
+  char separator;
+  std::vector<std::string_view> shown;  // names; empty: all
+  int unitSystem;
+  std::size_t rows;
+  // Name and unit of each row, in order, where the case pins them; the library gives them
+  // otherwise.
+  std::vector<std::pair<std::string_view, std::string_view>> namesAndUnits;
+};
+
+class CliRowsTest : public testing::TestWithParam<RowsCase> {};
+
+// Row for row the library's names, values and units, the values right-aligned by characters,
+// each a fixed-point number.
+TEST_P(CliRowsTest, AreTheLibrarysRowsAligned) {
+  const RowsCase& row = GetParam();
+  const std::vector<ResultRow> expected =
+      LibraryRows(row.known, row.value, row.separator, row.shown, row.unitSystem);
+  const ProcessResult result = RunCli(row.arguments);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "");
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < result.out.size();) {
+    const std::size_t end = result.out.find('\n', at);
+    ASSERT_NE(end, std::string::npos);
+    lines.push_back(result.out.substr(at, end - at));
+    at = end + 1;
+  }
+  ASSERT_EQ(expected.size(), row.rows);
+  ASSERT_EQ(lines.size(), row.rows);
+  if (!row.namesAndUnits.empty()) {
+    ASSERT_EQ(row.namesAndUnits.size(), row.rows);
+  }
+  const std::regex gap(" {2,}");
+  const std::regex fixedPoint(std::string("-?[0-9]+([") + row.separator + "][0-9]+)?");
+  std::optional<std::size_t> valueEnd;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    SCOPED_TRACE(lines[i]);
+    const std::vector<std::string> fields(
+        std::sregex_token_iterator(lines[i].begin(), lines[i].end(), gap, -1), {});
+    ASSERT_EQ(fields.size(), 3u);
+    EXPECT_EQ(fields[0], expected[i].Name);
+    EXPECT_EQ(fields[1], expected[i].ValueText);
+    EXPECT_EQ(fields[2], expected[i].OutUnit);
+    EXPECT_TRUE(std::regex_match(fields[1], fixedPoint));
+    if (!row.namesAndUnits.empty()) {
+      EXPECT_EQ(fields[0], row.namesAndUnits[i].first);
+      EXPECT_EQ(fields[2], row.namesAndUnits[i].second);
+    }
+    const std::size_t end = CharacterCount(lines[i].substr(0, lines[i].rfind(fields[2]) - 2));
+    EXPECT_EQ(end, valueEnd.value_or(end));
+    valueEnd = end;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OutputOnly, CliRowsTest,
+    testing::Values(
+        // All nineteen but the known one.
+        RowsCase{{"ShowAll"}, {"state", "p", "1", "--show", "all"}, 0, "1", '.', {}, 0, 18, {}},
+        RowsCase{{"AllAmongOtherKeys"},
+                 {"state", "T", "400", "--show", "mu1,all,p"},
+                 1,
+                 "400",
+                 '.',
+                 {},
+                 0,
+                 18,
+                 {}},
+        RowsCase{{"ThreeOfTheTenWithDecimalComma"},
+                 {"state", "p", "0,1", "--show", "mu1,k1,cp1", "--decimal-comma"},
+                 0,
+                 "0,1",
+                 ',',
+                 {kViscosityBWName, kConductivityBWName, kHeatCapacityBWName},
+                 0,
+                 3,
+                 {{kConductivityBWName, kUnitWPerMK},
+                  {kViscosityBWName, kUnitMicroPaS},
+                  {kHeatCapacityBWName, kUnitKJPerKgK}}},
+        RowsCase{{"TechnicalUnits"},
+                 {"state", "T", "400", "--system", "tech", "--show",
+                  "gamma1,gamma2,k1,k2,mu1,mu2,cp1,cp2,cv2,sigma"},
+                 1,
+                 "400",
+                 '.',
+                 {kWeightBWName, kWeightSSName, kConductivityBWName, kConductivitySSName,
+                  kViscosityBWName, kViscositySSName, kHeatCapacityBWName,
+                  kIsobaricHeatCapacitySSName, kIsochoricHeatCapacitySSName, kSurfaceTensionName},
+                 1,
+                 10,
+                 {{kWeightBWName, kUnitKgfPerM3},
+                  {kWeightSSName, kUnitKgfPerM3},
+                  {kConductivityBWName, kUnitKcalPerMHC},
+                  {kConductivitySSName, kUnitKcalPerMHC},
+                  {kViscosityBWName, kUnitKgfSPerM2},
+                  {kViscositySSName, kUnitKgfSPerM2},
+                  {kHeatCapacityBWName, kUnitKcalPerKgC},
+                  {kIsobaricHeatCapacitySSName, kUnitKcalPerKgC},
+                  {kIsochoricHeatCapacitySSName, kUnitKcalPerKgC},
+                  {kSurfaceTensionName, kUnitKgfPerM}}}),
+    CaseName());
+
+// A table's new columns hold, row for row, what `state` gives for each known value.
+TEST(CliTableTest, OutputOnlyColumnsAreTheStateRows) {
+  const ProcessResult result =
+      RunCli({"table", "p", "0.1", "0.3", "0.1", "--show", "T,mu1,sigma", "--format", "csv"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "");
+  std::string expected;
+  for (const auto& [name, unit] : {std::pair{kPressureName, kUnitMPa},
+                                   {kTemperatureName, kUnitKelvin},
+                                   {kViscosityBWName, kUnitMicroPaS},
+                                   {kSurfaceTensionName, kUnitNPerM}}) {
+    expected +=
+        (expected.empty() ? "\"" : ",\"") + std::string(name) + ", " + std::string(unit) + "\"";
+  }
+  expected += "\r\n";
+  for (const std::string value : {"0.1", "0.2", "0.3"}) {
+    expected += value;
+    for (const ResultRow& row :
+         LibraryRows(0, value, '.', {kTemperatureName, kViscosityBWName, kSurfaceTensionName}, 0)) {
+      expected += "," + row.ValueText;
+    }
+    expected += "\r\n";
+  }
   EXPECT_EQ(result.out, expected);
 }
 
