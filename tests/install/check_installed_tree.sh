@@ -23,6 +23,7 @@ for file in \
     share/man/man1/mirelt.1.gz \
     share/man/man1/mirelt-cli.1.gz \
     include/mirelt/equations/equations.h \
+    include/mirelt/transport/transport.h \
     include/mirelt/properties/properties.h \
     include/mirelt/calculation/calculation.h \
     include/mirelt/tables/tables.h \
@@ -30,6 +31,7 @@ for file in \
     include/mirelt/diagram/diagram.h \
     lib/cmake/Mirelt/MireltConfig.cmake \
     lib/libmirelt_equations.a \
+    lib/libmirelt_transport.a \
     lib/libmirelt_properties.a \
     lib/libmirelt_calculation.a \
     lib/libmirelt_tables.a \
@@ -72,4 +74,12 @@ actual=$("$work/consumer/saturation_at_1mpa")
 }
 "$work/consumer/result_rows" | grep -qx 'Давление | 0.10141797800 | МПа' ||
   { echo "result_rows did not give the saturation pressure of 100 °C"; exit 1; }
+# IAPWS R12-08 at 373.15 K and 1000 kg/m³, R1-76 at 373.15 K.
+expected_transport="mu    = 307.883622 uPa s
+sigma = 58.91 mN/m"
+actual=$("$work/consumer/transport_at_100c")
+[ "$actual" = "$expected_transport" ] || {
+  printf 'transport_at_100c printed:\n%s\nexpected:\n%s\n' "$actual" "$expected_transport"
+  exit 1
+}
 echo "installed tree, desktop metadata and consumer project: ok"
