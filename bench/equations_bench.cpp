@@ -48,6 +48,21 @@ BENCHMARK(BM_AtOneMPa<EntropySS>)->Name("EntropySS/1MPa");
 BENCHMARK(BM_AtOneMPa<SpecificVolumeBW>)->Name("SpecificVolumeBW/1MPa");
 BENCHMARK(BM_AtOneMPa<SpecificVolumeSS>)->Name("SpecificVolumeSS/1MPa");
 
+template <PhaseState (*PhaseAt)(double)>
+void BM_StateAtOneMPa(benchmark::State& state) {
+  double p = 1;
+  const PhaseState expected = PhaseAt(p);
+  PhaseState timed{};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(p);
+    timed = PhaseAt(p);
+    benchmark::DoNotOptimize(timed);
+  }
+  if (timed != expected) state.SkipWithError("the timed state differs");
+}
+BENCHMARK(BM_StateAtOneMPa<BoilingWaterState>)->Name("BoilingWaterState/1MPa");
+BENCHMARK(BM_StateAtOneMPa<DrySteamState>)->Name("DrySteamState/1MPa");
+
 // One inversion by the plain bisection or by SolvePressure, over a fixed set of targets:
 // the function's values at 16 pressures spread evenly in ln p over 0.002 to 20 MPa, and at
 // 4 in the lowest interval of the first guesses (0.0006228 to 0.000726 MPa).

@@ -1,5 +1,7 @@
 #include "equations/region1.h"
 
+#include <cmath>
+
 #include "equations/coef_table.h"
 #include "equations/equations.h"
 #include "equations/integer_power.h"
@@ -57,6 +59,11 @@ constexpr Extended kGasConstantVolume = 0.000461526L;  // R / 1000: m³/kg from 
 Extended ShiftedPi() { return kPiShift - CurrentPi; }
 Extended ShiftedTau() { return CurrentTau - kTauShift; }
 
+// v = (R·T/p)·π·γπ, after PrepareRegion1(p, T).
+Extended VolumeFrom(Extended gammaPi, Extended p, Extended T) {
+  return gammaPi * (kGasConstantVolume * T * CurrentPi) / p;
+}
+
 }  // namespace
 
 void PrepareRegion1(Extended p, Extended T) {
@@ -91,10 +98,31 @@ SumAndTau Region1GammaAndTau(Extended a, Extended b) {
   });
 }
 
+// Each π-derivative of (7.1 − π)^I brings a minus sign: γππ has none, γπτ has one.
+Extended Region1GammaPiPi(Extended a, Extended b) {
+  return SumOverRecords(0, kRegion1Terms, [=](const CoefRecord& c) {
+    return (IntPower(a, c.I - 2) * (static_cast<Extended>(c.I * (c.I - 1)) * c.n)) *
+           IntPower(b, c.J);
+  });
+}
+
+Extended Region1GammaTauTau(Extended a, Extended b) {
+  return SumOverRecords(0, kRegion1Terms, [=](const CoefRecord& c) {
+    return ((IntPower(a, c.I) * c.n) * (c.J * (c.J - 1))) * IntPower(b, c.J - 2);
+  });
+}
+
+Extended Region1GammaPiTau(Extended a, Extended b) {
+  return SumOverRecords(0, kRegion1Terms, [=](const CoefRecord& c) {
+    return -(((IntPower(a, c.I - 1) * (static_cast<Extended>(c.I) * c.n)) * c.J) *
+             IntPower(b, c.J - 1));
+  });
+}
+
 Extended Region1Volume(Extended p, Extended T) {
   PrepareRegion1(p, T);
   const Extended gammaPi = Region1GammaPi(ShiftedPi(), ShiftedTau());
-  return gammaPi * (kGasConstantVolume * T * CurrentPi) / p;
+  return VolumeFrom(gammaPi, p, T);
 }
 
 Extended Region1Enthalpy(Extended p, Extended T) {
@@ -107,6 +135,41 @@ Extended Region1Entropy(Extended p, Extended T) {
   PrepareRegion1(p, T);
   const SumAndTau gamma = Region1GammaAndTau(ShiftedPi(), ShiftedTau());
   return (CurrentTau * gamma.tau - gamma.sum) * kGasConstant;
+}
+
+// IF97 Table 3. Nothing is guarded: beyond 623.15 K a zero or a sign change of a sum shows
+// as an infinite or odd value, never as a quiet substitute.
+RegionProperties Region1Properties(Extended p, Extended T) {
+  PrepareRegion1(p, T);
+  const Extended a = ShiftedPi();
+  const Extended b = ShiftedTau();
+  const Extended gammaPi = Region1GammaPi(a, b);
+  const Extended gammaPiPi = Region1GammaPiPi(a, b);
+  const Extended gammaTauTau = Region1GammaTauTau(a, b);
+  const Extended gammaPiTau = Region1GammaPiTau(a, b);
+  const Extended tauSquaredGammaTauTau = CurrentTau * CurrentTau * gammaTauTau;
+  const Extended x = gammaPi - CurrentTau * gammaPiTau;
+  RegionProperties r;
+  r.volume = VolumeFrom(gammaPi, p, T);
+  r.isobaricHeatCapacity = -tauSquaredGammaTauTau * kGasConstant;
+  r.isochoricHeatCapacity = (x * x / gammaPiPi - tauSquaredGammaTauTau) * kGasConstant;
+  r.volumeByPressure = kGasConstantVolume * T * gammaPiPi / (kReducingPressure * kReducingPressure);
+  r.speedOfSound = std::sqrt(kGasConstantForSound * T * (gammaPi * gammaPi) /
+                             (x * x / tauSquaredGammaTauTau - gammaPiPi));
+  return r;
+}
+
+Extended Region1IsobaricHeatCapacity(Extended p, Extended T) {
+  return Region1Properties(p, T).isobaricHeatCapacity;
+}
+Extended Region1IsochoricHeatCapacity(Extended p, Extended T) {
+  return Region1Properties(p, T).isochoricHeatCapacity;
+}
+Extended Region1VolumeByPressure(Extended p, Extended T) {
+  return Region1Properties(p, T).volumeByPressure;
+}
+Extended Region1SpeedOfSound(Extended p, Extended T) {
+  return Region1Properties(p, T).speedOfSound;
 }
 
 }  // namespace mirelt

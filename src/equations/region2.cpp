@@ -79,6 +79,12 @@ constexpr int kEndResidual = kRegion2Terms;
 
 Extended ShiftedTau() { return CurrentTau - kResidualTauShift; }
 
+// v = (R·T/p)·π·(γ°π + γʳπ), after PrepareRegion2(p, T).
+Extended VolumeFrom(Extended gammaRPi, Extended p, Extended T) {
+  const Extended gamma0Pi = Region2Gamma0Pi(CurrentPi);
+  return (gamma0Pi + gammaRPi) * (kGasConstantVolume * T * CurrentPi) / p;
+}
+
 }  // namespace
 
 void PrepareRegion2(Extended p, Extended T) {
@@ -135,11 +141,36 @@ SumAndTau Region2GammaRAndTau(Extended pi, Extended c) {
   });
 }
 
+Extended Region2Gamma0TauTau(Extended tau) {
+  return SumOverRecords(0, kRegion2IdealTerms, [=](const CoefRecord& c) {
+    return IntPower(tau, c.J - 2) * (static_cast<Extended>(c.J * (c.J - 1)) * c.n);
+  });
+}
+
+Extended Region2GammaRPiPi(Extended pi, Extended c) {
+  return SumOverRecords(kFirstResidual, kEndResidual, [=](const CoefRecord& r) {
+    return (IntPower(pi, r.I - 2) * (static_cast<Extended>(r.I * (r.I - 1)) * r.n)) *
+           IntPower(c, r.J);
+  });
+}
+
+Extended Region2GammaRTauTau(Extended pi, Extended c) {
+  return SumOverRecords(kFirstResidual, kEndResidual, [=](const CoefRecord& r) {
+    return ((IntPower(pi, r.I) * r.n) * (r.J * (r.J - 1))) * IntPower(c, r.J - 2);
+  });
+}
+
+Extended Region2GammaRPiTau(Extended pi, Extended c) {
+  return SumOverRecords(kFirstResidual, kEndResidual, [=](const CoefRecord& r) {
+    return ((IntPower(pi, r.I - 1) * (static_cast<Extended>(r.I) * r.n)) * r.J) *
+           IntPower(c, r.J - 1);
+  });
+}
+
 Extended Region2Volume(Extended p, Extended T) {
   PrepareRegion2(p, T);
-  const Extended gamma0Pi = Region2Gamma0Pi(CurrentPi);
   const Extended gammaRPi = Region2GammaRPi(CurrentPi, ShiftedTau());
-  return (gamma0Pi + gammaRPi) * (kGasConstantVolume * T * CurrentPi) / p;
+  return VolumeFrom(gammaRPi, p, T);
 }
 
 Extended Region2Enthalpy(Extended p, Extended T) {
@@ -154,6 +185,45 @@ Extended Region2Entropy(Extended p, Extended T) {
   const SumAndTau ideal = Region2Gamma0AndTau(CurrentPi, CurrentTau);
   const SumAndTau residual = Region2GammaRAndTau(CurrentPi, ShiftedTau());
   return (CurrentTau * (ideal.tau + residual.tau) - (ideal.sum + residual.sum)) * kGasConstant;
+}
+
+// IF97 Table 12, with γ°ππ = −1/π² and γ°πτ = 0. Nothing is guarded: beyond 623.15 K a zero
+// or a sign change of a sum shows as an infinite or odd value, never as a quiet substitute.
+RegionProperties Region2Properties(Extended p, Extended T) {
+  PrepareRegion2(p, T);
+  const Extended pi = CurrentPi;
+  const Extended tau = CurrentTau;
+  const Extended c = ShiftedTau();
+  const Extended gammaRPi = Region2GammaRPi(pi, c);
+  const Extended gammaRPiPi = Region2GammaRPiPi(pi, c);
+  const Extended gammaRPiTau = Region2GammaRPiTau(pi, c);
+  const Extended tauSquaredGammaTauTau =
+      tau * tau * (Region2Gamma0TauTau(tau) + Region2GammaRTauTau(pi, c));
+  const Extended piGammaRPi = pi * gammaRPi;
+  const Extended x = 1 + piGammaRPi - tau * pi * gammaRPiTau;
+  const Extended y = 1 - pi * pi * gammaRPiPi;
+  RegionProperties r;
+  r.volume = VolumeFrom(gammaRPi, p, T);
+  r.isobaricHeatCapacity = -tauSquaredGammaTauTau * kGasConstant;
+  r.isochoricHeatCapacity = (-tauSquaredGammaTauTau - x * x / y) * kGasConstant;
+  r.volumeByPressure = kGasConstantVolume * T * (gammaRPiPi - 1 / (pi * pi));
+  r.speedOfSound =
+      std::sqrt(kGasConstantForSound * T * (1 + 2 * piGammaRPi + piGammaRPi * piGammaRPi) /
+                (y + x * x / tauSquaredGammaTauTau));
+  return r;
+}
+
+Extended Region2IsobaricHeatCapacity(Extended p, Extended T) {
+  return Region2Properties(p, T).isobaricHeatCapacity;
+}
+Extended Region2IsochoricHeatCapacity(Extended p, Extended T) {
+  return Region2Properties(p, T).isochoricHeatCapacity;
+}
+Extended Region2VolumeByPressure(Extended p, Extended T) {
+  return Region2Properties(p, T).volumeByPressure;
+}
+Extended Region2SpeedOfSound(Extended p, Extended T) {
+  return Region2Properties(p, T).speedOfSound;
 }
 
 }  // namespace mirelt

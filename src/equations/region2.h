@@ -4,6 +4,7 @@
 
 #include "equations/coef_table.h"
 #include "equations/extended.h"
+#include "equations/region_properties.h"
 
 namespace mirelt {
 
@@ -18,14 +19,21 @@ void PrepareRegion2(Extended p, Extended T);
 Extended Region2Gamma0(Extended pi, Extended tau);
 Extended Region2Gamma0Pi(Extended pi);
 Extended Region2Gamma0Tau(Extended tau);
+Extended Region2Gamma0TauTau(Extended tau);
 
 // The residual part γʳ and its derivatives, with c = τ − 0.5.
 Extended Region2GammaR(Extended pi, Extended c);
 Extended Region2GammaRPi(Extended pi, Extended c);
 Extended Region2GammaRTau(Extended pi, Extended c);
+Extended Region2GammaRPiPi(Extended pi, Extended c);
+Extended Region2GammaRTauTau(Extended pi, Extended c);
+Extended Region2GammaRPiTau(Extended pi, Extended c);
 
 // Each part with its τ-derivative in one pass over the table, bit for bit as the sums above.
 SumAndTau Region2Gamma0AndTau(Extended pi, Extended tau);
 SumAndTau Region2GammaRAndTau(Extended pi, Extended c);
+
+// Volume, heat capacities, (∂v/∂p)_T and speed of sound at (p, T), from one preparation.
+RegionProperties Region2Properties(Extended p, Extended T);
 
 }  // namespace mirelt
