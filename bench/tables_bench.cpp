@@ -55,6 +55,34 @@ void BM_SaturationTable(benchmark::State& state) {
 }
 BENCHMARK(BM_SaturationTable)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
 
+// A table by latent heat with the nine basic properties shown, and with the ten additional
+// ones as well: what they add beside the inversion of each row.
+void BM_LatentHeatTableShowing(benchmark::State& state) {
+  CreatePropertyObjects();
+  const bool additional = state.range(0) != 0;
+  for (const PropertyEntry& entry : ResultPropertyList()) {
+    entry.Object->Show = true;
+    entry.Object->OutUnit = entry.Object->GetUnit(1);
+  }
+  for (const PropertyEntry& entry : *AdditionalPropertyList) entry.Object->Show = additional;
+  constexpr int kLatentHeat = 8;
+  const TableRange& range = kRanges[kLatentHeat];
+  const TableRequest request{kLatentHeat, (*PropertyList)[kLatentHeat].Object->GetUnit(1),
+                             range.from,  range.to,
+                             range.step,  ','};
+  const TableOutcome expected = BuildSaturationTable(request);
+  TableOutcome timed;
+  for (auto _ : state) {
+    timed = BuildSaturationTable(request);
+    benchmark::DoNotOptimize(timed);
+  }
+  if (timed.table.rows != expected.table.rows) state.SkipWithError("a timed table differs");
+  state.SetLabel(additional ? "nineteen properties" : "nine properties");
+  state.counters["columns"] = static_cast<double>(timed.table.columns.size());
+  ReleasePropertyObjects();
+}
+BENCHMARK(BM_LatentHeatTableShowing)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // Requests refused for their size: each must cost no more than reading its fields.
 void BM_RefusedGrid(benchmark::State& state) {
   const std::string hugeFrom = "0," + std::string(119997, '0') + "1";

@@ -145,7 +145,7 @@ void TMainForm::FormCreate() {
   if (UnitSystem == 0) SIUnitItem->setChecked(true);
   if (UnitSystem == 1) TehUnitItem->setChecked(true);
   for (std::size_t i = 0; i < kShowKeys.size(); ++i) {
-    (*PropertyList)[i].Object->Show = settings.*kShowKeys[i].field;
+    ResultPropertyList()[i].Object->Show = settings.*kShowKeys[i].field;
   }
 
   for (const PropertyEntry& entry : *PropertyList) BoxName->addItem(ToQt(entry.Name));
@@ -156,7 +156,7 @@ void TMainForm::FormCreate() {
   BoxIndex->setCurrentIndex(0);
 
   PropertyList->front().Object->InUnit = FromQt(BoxIndex->currentText());
-  for (const PropertyEntry& entry : *PropertyList) {
+  for (const PropertyEntry& entry : ResultPropertyList()) {
     entry.Object->OutUnit = entry.Object->GetUnit(UnitSystem + 1);
   }
 

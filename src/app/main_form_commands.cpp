@@ -41,7 +41,7 @@ void TMainForm::TehUnitItemClick() { SetUnitSystem(1, TehUnitItem); }
 void TMainForm::SetUnitSystem(int system, QAction* item) {
   UnitSystem = system;
   item->setChecked(true);
-  for (const PropertyEntry& entry : *PropertyList) {
+  for (const PropertyEntry& entry : ResultPropertyList()) {
     entry.Object->OutUnit = entry.Object->GetUnit(system + 1);
   }
   Recalculate();
@@ -90,7 +90,7 @@ void TMainForm::SaveItemClick() {
   settings.Units = UnitSystem;
   settings.Hints = HintItem->isChecked();
   for (std::size_t i = 0; i < kShowKeys.size(); ++i) {
-    settings.*kShowKeys[i].field = (*PropertyList)[i].Object->Show;
+    settings.*kShowKeys[i].field = ResultPropertyList()[i].Object->Show;
   }
   try {
     SaveSettings(settings, SettingsFilePath());

@@ -23,7 +23,7 @@ void TMainForm::ChocePropItemClick() {
   SetPanelShown(true);
   const auto checks = Panel1->BoundChecks();
   for (std::size_t i = 0; i < checks.size(); ++i) {
-    checks[i]->setChecked((*PropertyList)[i].Object->Show);
+    checks[i]->setChecked(ResultPropertyList()[i].Object->Show);
   }
   // From now on the compute button is left out of tabbing; it stays the default button.
   for (QWidget* control : std::initializer_list<QWidget*>{BoxIndex, BoxName, BtnCount}) {
@@ -34,7 +34,7 @@ void TMainForm::ChocePropItemClick() {
 void TMainForm::BtnOkClick() {
   const auto checks = Panel1->BoundChecks();
   for (std::size_t i = 0; i < checks.size(); ++i) {
-    (*PropertyList)[i].Object->Show = checks[i]->isChecked();
+    ResultPropertyList()[i].Object->Show = checks[i]->isChecked();
   }
   const int written = WriteResultNames();
   StringGrid1->SetUnitColumnWidth(written > 7 ? kNarrowUnitColumn : kWideUnitColumn);

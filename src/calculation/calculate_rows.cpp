@@ -41,7 +41,7 @@ CalcOutcome CalculateRows(int knownIndex, const std::string& knownName,
   if (saturation.error) return Failure(*saturation.error);
   CalcOutcome outcome;
   outcome.Pressure = saturation.pressure;
-  for (const PropertyEntry& entry : *PropertyList) {
+  for (const PropertyEntry& entry : ResultPropertyList()) {
     if (!IsResultRow(entry, knownName)) continue;
     TSWProperty& property = *entry.Object;
     property.CalcValue(saturation.pressure);
@@ -57,18 +57,20 @@ BorrowedProperties::BorrowedProperties(int knownIndex, const std::string& inUnit
     : known_(*(*PropertyList)[knownIndex].Object),
       inUnit_(std::exchange(known_.InUnit, inUnit)),
       errorMsg_(ErrorMsg) {
-  for (const PropertyEntry& entry : *PropertyList) values_.push_back(entry.Object->Value);
+  for (const PropertyEntry& entry : ResultPropertyList()) values_.push_back(entry.Object->Value);
 }
 
 BorrowedProperties::~BorrowedProperties() {
   known_.InUnit = inUnit_;
   ErrorMsg = errorMsg_;
-  for (std::size_t i = 0; i < values_.size(); ++i) (*PropertyList)[i].Object->Value = values_[i];
+  for (std::size_t i = 0; i < values_.size(); ++i) {
+    ResultPropertyList()[i].Object->Value = values_[i];
+  }
 }
 
 std::vector<std::string> ResultNames(const std::string& knownName) {
   std::vector<std::string> names;
-  for (const PropertyEntry& entry : *PropertyList) {
+  for (const PropertyEntry& entry : ResultPropertyList()) {
     if (IsResultRow(entry, knownName)) names.push_back(entry.Name);
   }
   return names;

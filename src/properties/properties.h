@@ -110,6 +110,67 @@ class TVolumeSS final : public TSolvedProperty {
   TVolumeSS();
 };
 
+struct AdditionalKind;  // the constants of one property computed for the results only
+
+// A property computed for the results only: heat capacities, transport properties, specific
+// weights, surface tension. It is never the known property.
+class TAdditionalProperty : public TSWProperty {
+ public:
+  // Value in OutUnit; Digits too, since the two unit systems need different decimals.
+  void CalcValue(double p) override;
+  // No value of it is typed: never a saturation pressure.
+  bool GetPressure(double x, double& p) override;
+  // Never typed, so never converted: x as it is.
+  double ConvertValue(const std::string& newUnit, const std::string& oldUnit, double x) override;
+
+ protected:
+  explicit TAdditionalProperty(const AdditionalKind& kind);
+
+ private:
+  const AdditionalKind& kind_;
+};
+
+class TWeightBW final : public TAdditionalProperty {
+ public:
+  TWeightBW();
+};
+class TWeightSS final : public TAdditionalProperty {
+ public:
+  TWeightSS();
+};
+class TCondBW final : public TAdditionalProperty {
+ public:
+  TCondBW();
+};
+class TCondSS final : public TAdditionalProperty {
+ public:
+  TCondSS();
+};
+class TViscBW final : public TAdditionalProperty {
+ public:
+  TViscBW();
+};
+class TViscSS final : public TAdditionalProperty {
+ public:
+  TViscSS();
+};
+class THeatCapBW final : public TAdditionalProperty {
+ public:
+  THeatCapBW();
+};
+class THeatCapPSS final : public TAdditionalProperty {
+ public:
+  THeatCapPSS();
+};
+class THeatCapVSS final : public TAdditionalProperty {
+ public:
+  THeatCapVSS();
+};
+class TTension final : public TAdditionalProperty {
+ public:
+  TTension();
+};
+
 struct PropertyEntry {
   std::string Name;
   TSWProperty* Object;
@@ -121,14 +182,21 @@ struct PropertyEntry {
 using TPropertyList = std::vector<PropertyEntry>;
 
 extern TPropertyList* PropertyList;  // null before CreatePropertyObjects
-extern std::string ErrorMsg;         // the message of the latest error report
-extern int UnitSystem;               // output units: 0 SI, 1 technical
-extern bool SoundOn;                 // beep before an error report
+// The ten properties computed for the results only, in the order of their rows after those of
+// PropertyList: specific weight, thermal conductivity and viscosity of water and of steam,
+// heat capacity of water, isobaric and isochoric heat capacity of steam, surface tension.
+extern TPropertyList* AdditionalPropertyList;  // null before CreatePropertyObjects
+extern std::string ErrorMsg;                   // the message of the latest error report
+extern int UnitSystem;                         // output units: 0 SI, 1 technical
+extern bool SoundOn;                           // beep before an error report
 
-// Creates the nine objects and PropertyList.
+// Creates the nineteen objects, PropertyList and AdditionalPropertyList.
 void CreatePropertyObjects();
-// Frees PropertyList, then the nine objects.
+// Frees the lists, then the objects.
 void ReleasePropertyObjects();
+// Every property that can have a result row, in row order: PropertyList, then
+// AdditionalPropertyList.
+const TPropertyList& ResultPropertyList();
 
 // An object of its own of a kind, showing its values in a unit system (0 SI, 1 technical):
 // its conversions without touching the shared objects.

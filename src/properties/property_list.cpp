@@ -6,6 +6,7 @@
 namespace mirelt {
 
 TPropertyList* PropertyList = nullptr;
+TPropertyList* AdditionalPropertyList = nullptr;
 std::string ErrorMsg;
 int UnitSystem = 0;
 bool SoundOn = false;
@@ -14,6 +15,10 @@ namespace {
 
 // The nine objects in their order of creation, which is also the order they are freed in.
 std::array<std::unique_ptr<TSWProperty>, 9> Objects;
+// The ten computed for the results only, in row order.
+std::array<std::unique_ptr<TSWProperty>, 10> AdditionalObjects;
+// Both lists, one after the other.
+TPropertyList ResultProperties;
 
 enum CreationOrder {
   kTempSat,
@@ -44,12 +49,31 @@ void CreatePropertyObjects() {
        {kPresSat, kTempSat, kEntpBW, kEntpSS, kEntrpBW, kEntrpSS, kVolumeBW, kVolumeSS, kHeatSat}) {
     PropertyList->push_back({Objects[kind]->Name, Objects[kind].get()});
   }
+
+  AdditionalPropertyList = new TPropertyList;
+  AdditionalObjects = {std::make_unique<TWeightBW>(),   std::make_unique<TWeightSS>(),
+                       std::make_unique<TCondBW>(),     std::make_unique<TCondSS>(),
+                       std::make_unique<TViscBW>(),     std::make_unique<TViscSS>(),
+                       std::make_unique<THeatCapBW>(),  std::make_unique<THeatCapPSS>(),
+                       std::make_unique<THeatCapVSS>(), std::make_unique<TTension>()};
+  for (const auto& object : AdditionalObjects) {
+    AdditionalPropertyList->push_back({object->Name, object.get()});
+  }
+  ResultProperties = *PropertyList;
+  ResultProperties.insert(ResultProperties.end(), AdditionalPropertyList->begin(),
+                          AdditionalPropertyList->end());
 }
 
 void ReleasePropertyObjects() {
   delete PropertyList;
   PropertyList = nullptr;
+  delete AdditionalPropertyList;
+  AdditionalPropertyList = nullptr;
+  ResultProperties.clear();
   for (auto& object : Objects) object.reset();
+  for (auto& object : AdditionalObjects) object.reset();
 }
+
+const TPropertyList& ResultPropertyList() { return ResultProperties; }
 
 }  // namespace mirelt

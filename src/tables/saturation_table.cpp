@@ -15,7 +15,7 @@ TableOutcome BuildSaturationTable(const TableRequest& request) {
   SaturationTable& table = outcome.table;
   table.columns.push_back({known.Name, request.inUnit});
   for (const std::string& name : ResultNames(known.Name)) {
-    for (const PropertyEntry& entry : *PropertyList) {
+    for (const PropertyEntry& entry : ResultPropertyList()) {
       if (entry.Name == name) table.columns.push_back({name, entry.Object->OutUnit});
     }
   }

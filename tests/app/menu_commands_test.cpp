@@ -164,11 +164,13 @@ TEST_F(MenuCommandsTest, SwitchesFlipAndSaveWritesEveryKeyInOrder) {
   EXPECT_TRUE(ShowHint());
   form->TehUnitItem->trigger();
   (*PropertyList)[3].Object->Show = false;
+  (*AdditionalPropertyList)[4].Object->Show = true;
   form->SaveItem->trigger();
   EXPECT_EQ(SettingsFile(),
             "[Configuration]\nHelpFile=Mirelt.hlp\nSound=0\nProperties=1\nUnits=1\nHints=1\n\n"
             "[Properties]\nPressure=1\nTemperature=1\nEntpBW=1\nEntpSS=0\nEntrpBW=1\nEntrpSS=1\n"
-            "VolumeBW=1\nVolumeSS=1\nHeatSat=1\n");
+            "VolumeBW=1\nVolumeSS=1\nHeatSat=1\nWeightBW=0\nWeightSS=0\nCondBW=0\nCondSS=0\n"
+            "ViscBW=1\nViscSS=0\nHeatCapBW=0\nHeatCapPSS=0\nHeatCapVSS=0\nTension=0\n");
 }
 
 TEST_F(MenuCommandsTest, RefusedSaveIsShownAndChangesNothing) {

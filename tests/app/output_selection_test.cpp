@@ -41,7 +41,13 @@ TEST_F(OutputSelectionTest, PanelOpensWithTheShowFlagsAndDisablesCopyAndOutput) 
   EXPECT_TRUE(form->SaveItem->isEnabled()) << "other commands stay available";
   std::vector<bool> ticks;
   for (const QCheckBox* check : form->Panel1->BoundChecks()) ticks.push_back(check->isChecked());
-  EXPECT_EQ(ticks, std::vector<bool>({true, true, true, false, true, true, true, true, false}));
+  const std::vector<bool> nine{true, true, true, false, true, true, true, true, false};
+  std::vector<bool> expected = nine;
+  expected.resize(ticks.size(), false);  // the additional ones are not shown by default
+  EXPECT_EQ(ticks, expected);
+  for (const QCheckBox* check : form->Panel1->findChildren<QCheckBox*>()) {
+    EXPECT_TRUE(check->isEnabled()) << check->objectName().toStdString();
+  }
   for (const QCheckBox* check : form->Panel1->findChildren<QCheckBox*>()) {
     EXPECT_FALSE(check->focusPolicy() & Qt::TabFocus) << check->objectName().toStdString();
   }
@@ -112,6 +118,61 @@ TEST_F(OutputSelectionTest, AllPropertiesWithAnEmptyBoxShowsTheNamesOnly) {
   EXPECT_EQ(form->StringGrid1->UnitColumnWidth(), 95);
   EXPECT_EQ(FocusInWindow(), form->ValueBox);
   for (const PropertyEntry& entry : *PropertyList) EXPECT_TRUE(entry.Object->Show);
+}
+
+struct AdditionalRow {
+  int position;  // among the bound check boxes
+  const char* box;
+  const char* name;
+  const char* siUnit;
+  const char* technicalUnit;
+};
+
+const AdditionalRow kAdditionalRows[] = {
+    {9, "CheckBox14", "Удельный вес воды", "Н/куб.м", "кгс/куб.м"},
+    {10, "CheckBox10", "Удельный вес пара", "Н/куб.м", "кгс/куб.м"},
+    {11, "CheckBox15", "Теплопроводность воды", "Вт/(м·К)", "ккал/(м·ч·°С)"},
+    {12, "CheckBox11", "Теплопроводность пара", "Вт/(м·К)", "ккал/(м·ч·°С)"},
+    {13, "CheckBox16", "Вязкость воды", "мкПа·с", "кгс·с/кв.м"},
+    {14, "CheckBox12", "Вязкость пара", "мкПа·с", "кгс·с/кв.м"},
+    {15, "CheckBox17", "Теплоемкость воды", "кДж/(кг·К)", "ккал/(кг·°С)"},
+    {16, "CheckBox13", "Изобарная теплоемкость пара", "кДж/(кг·К)", "ккал/(кг·°С)"},
+    {17, "CheckBox18", "Изохорная теплоемкость пара", "кДж/(кг·К)", "ккал/(кг·°С)"},
+    {18, "CheckTension", "Поверхностное натяжение", "Н/м", "кгс/м"},
+};
+
+TEST_F(OutputSelectionTest, EachAdditionalBoxGivesItsRowInBothUnitSystems) {
+  Start();
+  Type("0,1");
+  for (const AdditionalRow& row : kAdditionalRows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(form->Panel1->BoundChecks()[row.position]->objectName(), row.box);
+    Choose({1, row.position});
+    ASSERT_EQ(NamesShown(), QStringList({"Температура", row.name}));
+    const QStringList si = TableRows()[1];
+    EXPECT_EQ(si[2], row.siUnit);
+    EXPECT_FALSE(si[1].isEmpty());
+    form->TehUnitItem->trigger();
+    EXPECT_EQ(TableRows()[1][2], row.technicalUnit);
+    EXPECT_NE(TableRows()[1][1], si[1]);
+    form->SIUnitItem->trigger();
+  }
+}
+
+TEST_F(OutputSelectionTest, CancelDropsTheAdditionalTicksAndAllPropertiesKeepsThem) {
+  Start();
+  Choose({1, 13});
+  form->ChocePropItem->trigger();
+  form->Panel1->CheckTension->setChecked(true);
+  QTest::mouseClick(form->Panel1->BtnCancel, Qt::LeftButton);
+  EXPECT_FALSE(AdditionalPropertyList->back().Object->Show) << "ticks dropped";
+
+  form->OllPropItem->trigger();
+  EXPECT_EQ(NamesShown().size(), 9) << "the eight basic rows and the viscosity of water";
+  EXPECT_EQ(NamesShown().back(), "Вязкость воды");
+  for (const PropertyEntry& entry : *AdditionalPropertyList) {
+    EXPECT_EQ(entry.Object->Show, entry.Name == "Вязкость воды") << entry.Name;
+  }
 }
 
 TEST_F(OutputSelectionTest, TickingTheKnownPropertyShowsNothingUntilAnotherIsKnown) {

@@ -93,6 +93,10 @@ TEST_F(StartUpTest, ResultNamesFollowTheShowFlags) {
       {"EntpSS=0\nHeatSat=0\n",
        {"Температура", "Энтальпия воды", "Энтропия воды", "Энтропия пара", "Удельный объем воды",
         "Удельный объем пара"}},
+      // The additional properties after the basic ones, in their own order.
+      {"Temperature=0\nEntpBW=0\nEntpSS=0\nEntrpBW=0\nEntrpSS=0\nVolumeBW=0\nVolumeSS=0\n"
+       "HeatSat=0\nTension=1\nViscBW=1\nCondSS=1\n",
+       {"Теплопроводность пара", "Вязкость воды", "Поверхностное натяжение"}},
   };
   for (const ShownAtStart& shown : cases) {
     SCOPED_TRACE(shown.properties);

@@ -19,17 +19,20 @@ enum PropertyIndex {
   kHeatSat
 };
 
-// The objects as the main window sets them at start-up without a settings file: every
-// property shown, SI output units, each known value typed in the property's first unit.
+// The objects as the main window sets them at start-up without a settings file: the nine
+// basic properties shown and the ten additional ones not, SI output units, each known value
+// typed in the property's first unit.
 inline void SetAsTheWindowStarts() {
   for (const PropertyEntry& entry : *PropertyList) {
     entry.Object->Show = true;
-    entry.Object->OutUnit = entry.Object->GetUnit(1);
     entry.Object->InUnit = entry.Object->GetUnit(1);
+  }
+  for (const PropertyEntry& entry : ResultPropertyList()) {
+    entry.Object->OutUnit = entry.Object->GetUnit(1);
   }
 }
 
-// Each test gets the nine objects fresh, as start-up creates them.
+// Each test gets the objects fresh, as start-up creates them.
 class PropertyObjectsFixture : public ::testing::Test {
  protected:
   void SetUp() override { CreatePropertyObjects(); }
