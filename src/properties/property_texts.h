@@ -25,7 +25,9 @@ inline constexpr std::string_view kConductivitySSName = "Теплопровод�
 inline constexpr std::string_view kViscosityBWName = "Вязкость воды";
 inline constexpr std::string_view kViscositySSName = "Вязкость пара";
 inline constexpr std::string_view kHeatCapacityBWName = "Теплоемкость воды";
-inline constexpr std::string_view kIsobaricHeatCapacitySSName = "Изобарная теплоемкость пара";
+// Isobaric, as the heat capacity of water: "Изобарная теплоемкость пара" does not fit the
+// name column of the results.
+inline constexpr std::string_view kIsobaricHeatCapacitySSName = "Теплоемкость пара";
 inline constexpr std::string_view kIsochoricHeatCapacitySSName = "Изохорная теплоемкость пара";
 inline constexpr std::string_view kSurfaceTensionName = "Поверхностное натяжение";
 
