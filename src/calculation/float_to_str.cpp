@@ -26,11 +26,16 @@ struct DecimalNumber {
 
 // The magnitude rounded to 18 significant digits.
 DecimalNumber EighteenDigits(Extended magnitude) {
-  // "d.<17 digits>e±x": to_chars rounds the exact binary value, ties to even.
+  // "d.<17 digits>e±x": to_chars rounds the exact binary value, ties to even. A value that
+  // is a double (every shown property is) gives the same text from the double many times
+  // faster.
   std::array<char, 32> text{};
   char* const first = text.data();
+  char* const last = first + text.size();
+  const auto asDouble = static_cast<double>(magnitude);
   const char* const end =
-      std::to_chars(first, first + text.size(), magnitude, kScientific, kMaxDigits - 1).ptr;
+      asDouble == magnitude ? std::to_chars(first, last, asDouble, kScientific, kMaxDigits - 1).ptr
+                            : std::to_chars(first, last, magnitude, kScientific, kMaxDigits - 1).ptr;
   constexpr std::size_t kExponentSign = kMaxDigits + 2;
   DecimalNumber number;
   number.digits.assign(1, text[0]).append(first + 2, kMaxDigits - 1);

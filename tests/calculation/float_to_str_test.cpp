@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -152,6 +155,30 @@ TEST_P(FloatToStrFTest, WritesInfinitiesAndNaNAsWords) {
       {-std::numeric_limits<Extended>::infinity(), 6, 3, "-INF"},
       {std::numeric_limits<Extended>::quiet_NaN(), 6, 3, "NAN"},
   });
+}
+
+// A double shows the 18 digits of its exact binary value, as the same value in extended
+// precision does (the two take different paths to them).
+TEST(FloatToStrFDigitsTest, DoublesShowTheDigitsOfTheirExactValue) {
+  std::mt19937_64 random(2026);
+  std::uniform_real_distribution<double> logMagnitude(0, 17.9);
+  for (int i = 0; i < 100000; ++i) {
+    const double value = std::pow(10.0, logMagnitude(random));
+    std::array<char, 32> reference{};
+    char* const end = std::to_chars(reference.data(), reference.data() + reference.size(),
+                                     static_cast<Extended>(value), std::chars_format::scientific,
+                                     17)
+                           .ptr;
+    std::string expected(reference.data(), std::find(reference.data(), end, 'e'));
+    std::erase(expected, '.');
+    std::string shown = FloatToStrF(value, 18, 18, '.');
+    std::erase(shown, '.');
+    shown.erase(0, shown.find_first_not_of('0'));
+    // Rounded to 18 digits, trailing zeros are dropped and the decimals padded again.
+    expected.erase(expected.find_last_not_of('0') + 1);
+    shown.erase(shown.find_last_not_of('0') + 1);
+    ASSERT_EQ(shown, expected) << std::hexfloat << value;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(CommaAndPoint, FloatToStrFTest, ::testing::Values(',', '.'));
