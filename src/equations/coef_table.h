@@ -55,6 +55,26 @@ struct SumAndTau {
   Extended tau;
 };
 
+// The three second derivatives of a sum, summed side by side in one pass over the table.
+struct SecondDerivatives {
+  Extended piPi = 0;
+  Extended tauTau = 0;
+  Extended piTau = 0;
+};
+
+// The three running sums of terms(record) = {ππ, ττ, πτ term} over records [first, end).
+template <typename Terms>
+SecondDerivatives SumSecondDerivativesOverRecords(int first, int end, Terms terms) {
+  SecondDerivatives sums;
+  for (int i = first; i < end; ++i) {
+    const SecondDerivatives term = terms(CoefTable[i]);
+    sums.piPi = sums.piPi + term.piPi;
+    sums.tauTau = sums.tauTau + term.tauTau;
+    sums.piTau = sums.piTau + term.piTau;
+  }
+  return sums;
+}
+
 // Both running sums of terms(record) = {term, τ-derivative term} over records [first, end),
 // in record order, each receiving exactly the additions it would receive alone.
 template <typename Terms>

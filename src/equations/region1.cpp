@@ -99,23 +99,16 @@ SumAndTau Region1GammaAndTau(Extended a, Extended b) {
 }
 
 // Each π-derivative of (7.1 − π)^I brings a minus sign: γππ has none, γπτ has one.
-Extended Region1GammaPiPi(Extended a, Extended b) {
-  return SumOverRecords(0, kRegion1Terms, [=](const CoefRecord& c) {
-    return (IntPower(a, c.I - 2) * (static_cast<Extended>(c.I * (c.I - 1)) * c.n)) *
-           IntPower(b, c.J);
-  });
-}
-
-Extended Region1GammaTauTau(Extended a, Extended b) {
-  return SumOverRecords(0, kRegion1Terms, [=](const CoefRecord& c) {
-    return ((IntPower(a, c.I) * c.n) * (c.J * (c.J - 1))) * IntPower(b, c.J - 2);
-  });
-}
-
-Extended Region1GammaPiTau(Extended a, Extended b) {
-  return SumOverRecords(0, kRegion1Terms, [=](const CoefRecord& c) {
-    return -(((IntPower(a, c.I - 1) * (static_cast<Extended>(c.I) * c.n)) * c.J) *
-             IntPower(b, c.J - 1));
+// γππ, γττ and γπτ in one pass: each term's powers come from a^(I−2) and b^(J−2).
+SecondDerivatives Region1SecondDerivatives(Extended a, Extended b) {
+  return SumSecondDerivativesOverRecords(0, kRegion1Terms, [=](const CoefRecord& c) {
+    const Extended aI2 = IntPower(a, c.I - 2);
+    const Extended bJ2 = IntPower(b, c.J - 2);
+    const Extended aI1 = aI2 * a;
+    const Extended bJ1 = bJ2 * b;
+    return SecondDerivatives{(aI2 * (static_cast<Extended>(c.I * (c.I - 1)) * c.n)) * (bJ1 * b),
+                             ((aI1 * a * c.n) * (c.J * (c.J - 1))) * bJ2,
+                             -(((aI1 * (static_cast<Extended>(c.I) * c.n)) * c.J) * bJ1)};
   });
 }
 
@@ -144,9 +137,10 @@ RegionProperties Region1Properties(Extended p, Extended T) {
   const Extended a = ShiftedPi();
   const Extended b = ShiftedTau();
   const Extended gammaPi = Region1GammaPi(a, b);
-  const Extended gammaPiPi = Region1GammaPiPi(a, b);
-  const Extended gammaTauTau = Region1GammaTauTau(a, b);
-  const Extended gammaPiTau = Region1GammaPiTau(a, b);
+  const SecondDerivatives second = Region1SecondDerivatives(a, b);
+  const Extended gammaPiPi = second.piPi;
+  const Extended gammaTauTau = second.tauTau;
+  const Extended gammaPiTau = second.piTau;
   const Extended tauSquaredGammaTauTau = CurrentTau * CurrentTau * gammaTauTau;
   const Extended x = gammaPi - CurrentTau * gammaPiTau;
   RegionProperties r;

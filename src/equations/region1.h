@@ -20,10 +20,8 @@ Extended Region1GammaPi(Extended a, Extended b);
 Extended Region1GammaTau(Extended a, Extended b);
 // γ and γτ in one pass over the table, bit for bit as the two sums above.
 SumAndTau Region1GammaAndTau(Extended a, Extended b);
-// The second derivatives.
-Extended Region1GammaPiPi(Extended a, Extended b);
-Extended Region1GammaTauTau(Extended a, Extended b);
-Extended Region1GammaPiTau(Extended a, Extended b);
+// γππ, γττ and γπτ in one pass over the table.
+SecondDerivatives Region1SecondDerivatives(Extended a, Extended b);
 
 // Volume, heat capacities, (∂v/∂p)_T and speed of sound at (p, T), from one preparation.
 RegionProperties Region1Properties(Extended p, Extended T);

@@ -147,23 +147,16 @@ Extended Region2Gamma0TauTau(Extended tau) {
   });
 }
 
-Extended Region2GammaRPiPi(Extended pi, Extended c) {
-  return SumOverRecords(kFirstResidual, kEndResidual, [=](const CoefRecord& r) {
-    return (IntPower(pi, r.I - 2) * (static_cast<Extended>(r.I * (r.I - 1)) * r.n)) *
-           IntPower(c, r.J);
-  });
-}
-
-Extended Region2GammaRTauTau(Extended pi, Extended c) {
-  return SumOverRecords(kFirstResidual, kEndResidual, [=](const CoefRecord& r) {
-    return ((IntPower(pi, r.I) * r.n) * (r.J * (r.J - 1))) * IntPower(c, r.J - 2);
-  });
-}
-
-Extended Region2GammaRPiTau(Extended pi, Extended c) {
-  return SumOverRecords(kFirstResidual, kEndResidual, [=](const CoefRecord& r) {
-    return ((IntPower(pi, r.I - 1) * (static_cast<Extended>(r.I) * r.n)) * r.J) *
-           IntPower(c, r.J - 1);
+// γʳππ, γʳττ and γʳπτ in one pass: each term's powers come from π^(I−2) and c^(J−2).
+SecondDerivatives Region2ResidualSecondDerivatives(Extended pi, Extended c) {
+  return SumSecondDerivativesOverRecords(kFirstResidual, kEndResidual, [=](const CoefRecord& r) {
+    const Extended piI2 = IntPower(pi, r.I - 2);
+    const Extended cJ2 = IntPower(c, r.J - 2);
+    const Extended piI1 = piI2 * pi;
+    const Extended cJ1 = cJ2 * c;
+    return SecondDerivatives{(piI2 * (static_cast<Extended>(r.I * (r.I - 1)) * r.n)) * (cJ1 * c),
+                             ((piI1 * pi * r.n) * (r.J * (r.J - 1))) * cJ2,
+                             ((piI1 * (static_cast<Extended>(r.I) * r.n)) * r.J) * cJ1};
   });
 }
 
@@ -195,10 +188,10 @@ RegionProperties Region2Properties(Extended p, Extended T) {
   const Extended tau = CurrentTau;
   const Extended c = ShiftedTau();
   const Extended gammaRPi = Region2GammaRPi(pi, c);
-  const Extended gammaRPiPi = Region2GammaRPiPi(pi, c);
-  const Extended gammaRPiTau = Region2GammaRPiTau(pi, c);
-  const Extended tauSquaredGammaTauTau =
-      tau * tau * (Region2Gamma0TauTau(tau) + Region2GammaRTauTau(pi, c));
+  const SecondDerivatives residual = Region2ResidualSecondDerivatives(pi, c);
+  const Extended gammaRPiPi = residual.piPi;
+  const Extended gammaRPiTau = residual.piTau;
+  const Extended tauSquaredGammaTauTau = tau * tau * (Region2Gamma0TauTau(tau) + residual.tauTau);
   const Extended piGammaRPi = pi * gammaRPi;
   const Extended x = 1 + piGammaRPi - tau * pi * gammaRPiTau;
   const Extended y = 1 - pi * pi * gammaRPiPi;

@@ -121,7 +121,7 @@ TEST(RegionDerivatives, IsothermalCompressibilityMatchesItsReducedForm) {
     const Extended pi1 = CurrentPi;
     const Extended a = 7.1L - CurrentPi;
     const Extended b = CurrentTau - 1.222L;
-    const Extended reduced1 = -pi1 * Region1GammaPiPi(a, b) / (p * Region1GammaPi(a, b));
+    const Extended reduced1 = -pi1 * Region1SecondDerivatives(a, b).piPi / (p * Region1GammaPi(a, b));
     const Extended region1 = -Region1VolumeByPressure(p, T) / Region1Volume(p, T);
     EXPECT_NEAR(region1, reduced1, 1e-15L * std::fabs(reduced1));
 
@@ -129,7 +129,7 @@ TEST(RegionDerivatives, IsothermalCompressibilityMatchesItsReducedForm) {
     const Extended pi2 = CurrentPi;
     const Extended c = CurrentTau - 0.5L;
     const Extended reduced2 =
-        (1 - pi2 * pi2 * Region2GammaRPiPi(pi2, c)) / (p * (1 + pi2 * Region2GammaRPi(pi2, c)));
+        (1 - pi2 * pi2 * Region2ResidualSecondDerivatives(pi2, c).piPi) / (p * (1 + pi2 * Region2GammaRPi(pi2, c)));
     const Extended region2 = -Region2VolumeByPressure(p, T) / Region2Volume(p, T);
     EXPECT_NEAR(region2, reduced2, 1e-15L * std::fabs(reduced2));
   }
