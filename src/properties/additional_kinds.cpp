@@ -24,26 +24,20 @@ struct Scale {
   double divisor = 1;
 };
 
-// The two phases at the pressure asked for last: the ten properties of a row share them.
-const PhaseState& WaterAt(double p) {
+// A phase at the pressure asked for last: the ten properties of a row share it.
+template <PhaseState (*Phase)(double)>
+const PhaseState& PhaseAt(double p) {
   static double at = std::numeric_limits<double>::quiet_NaN();
   static PhaseState state;
   if (p != at) {
-    state = BoilingWaterState(p);
+    state = Phase(p);
     at = p;
   }
   return state;
 }
 
-const PhaseState& SteamAt(double p) {
-  static double at = std::numeric_limits<double>::quiet_NaN();
-  static PhaseState state;
-  if (p != at) {
-    state = DrySteamState(p);
-    at = p;
-  }
-  return state;
-}
+const PhaseState& WaterAt(double p) { return PhaseAt<BoilingWaterState>(p); }
+const PhaseState& SteamAt(double p) { return PhaseAt<DrySteamState>(p); }
 
 // W/(m·K).
 double Conductivity(const PhaseState& phase) {
