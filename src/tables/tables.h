@@ -87,6 +87,9 @@ std::vector<std::vector<std::string>> ResultCells(const std::string& knownName,
                                                   const std::string& unit,
                                                   const std::vector<ResultRow>& rows);
 
+// Put before a CSV file so that a spreadsheet reads it as UTF-8, not in its ANSI code page.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 // Tab-separated lines, each ended by LF.
 std::string TabSeparated(const std::vector<std::vector<std::string>>& cells);
 // RFC 4180: fields with the separator, a quote or a line end are quoted, quotes doubled,
