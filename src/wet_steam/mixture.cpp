@@ -31,35 +31,33 @@ std::optional<WetSteam> WetSteamOfDryness(const SaturationValues& line, double x
                   line.volumeBW + x * (line.volumeSS - line.volumeBW)};
 }
 
-std::optional<WetSteam> WetSteamOf(const SaturationValues& line, MixtureQuantity quantity,
-                                   double value) {
-  double water = 0;
-  double steam = 0;
-  double x = 0;
+WetEnds WetRegion(const SaturationValues& line, MixtureQuantity quantity) {
   switch (quantity) {
-    case MixtureQuantity::kDryness:
-      return WetSteamOfDryness(line, value);
     case MixtureQuantity::kEnthalpy:
-      water = line.enthalpyBW;
-      steam = line.enthalpySS;
-      x = (value - line.enthalpyBW) / line.latentHeat;
-      break;
+      return {line.enthalpyBW, line.enthalpySS};
     case MixtureQuantity::kEntropy:
-      water = line.entropyBW;
-      steam = line.entropySS;
-      x = (value - line.entropyBW) / (line.entropySS - line.entropyBW);
-      break;
+      return {line.entropyBW, line.entropySS};
     case MixtureQuantity::kVolume:
-      water = line.volumeBW;
-      steam = line.volumeSS;
-      x = (value - line.volumeBW) / (line.volumeSS - line.volumeBW);
+      return {line.volumeBW, line.volumeSS};
+    case MixtureQuantity::kDryness:
       break;
   }
-  if (!(value >= water && value <= steam)) return std::nullopt;
-  if (value == water) return BoilingWater(line);
-  if (value == steam) return DrySteam(line);
+  return {0, 1};
+}
+
+std::optional<WetSteam> WetSteamOf(const SaturationValues& line, MixtureQuantity quantity,
+                                   double value, WetEnds tolerance) {
+  if (quantity == MixtureQuantity::kDryness) return WetSteamOfDryness(line, value);
+  const WetEnds ends = WetRegion(line, quantity);
+  if (!(value >= ends.water - tolerance.water && value <= ends.steam + tolerance.steam)) {
+    return std::nullopt;
+  }
+  if (value <= ends.water) return BoilingWater(line);
+  if (value >= ends.steam) return DrySteam(line);
   // r is not exactly h″ − h′: x may miss [0, 1] by a unit in the last place.
-  auto mixture = WetSteamOfDryness(line, std::clamp(x, 0.0, 1.0));
+  const double span =
+      quantity == MixtureQuantity::kEnthalpy ? line.latentHeat : ends.steam - ends.water;
+  auto mixture = WetSteamOfDryness(line, std::clamp((value - ends.water) / span, 0.0, 1.0));
   // The given value stands as given; the others follow from x.
   switch (quantity) {
     case MixtureQuantity::kEnthalpy:

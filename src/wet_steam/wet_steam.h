@@ -52,11 +52,22 @@ struct WetSteam {
 // The mixture of dryness x: h′ + x·r, s′ + x·(s″ − s′), v′ + x·(v″ − v′). Nothing for x
 // outside [0, 1]; x = 0 and x = 1 are boiling water and dry steam themselves.
 std::optional<WetSteam> WetSteamOfDryness(const SaturationValues& line, double x);
+// A value at boiling water and one at dry steam, of one kind.
+struct WetEnds {
+  double water = 0;
+  double steam = 0;
+};
+// The wet region of a mixture value: from boiling water's enthalpy, entropy or volume to dry
+// steam's (internal unit); 0 to 1 for the dryness fraction.
+WetEnds WetRegion(const SaturationValues& line, MixtureQuantity quantity);
+
 // The mixture with this enthalpy, entropy or volume (internal unit): x = (h − h′) / r,
-// (s − s′) / (s″ − s′), (v − v′) / (v″ − v′). Nothing when the value lies outside
-// [boiling water, dry steam]; never extrapolated.
+// (s − s′) / (s″ − s′), (v − v′) / (v″ − v′). A value below boiling water's by no more than
+// tolerance.water, or above dry steam's by no more than tolerance.steam, is that end itself;
+// nothing when it lies farther out; never extrapolated. The dryness fraction takes no
+// tolerance.
 std::optional<WetSteam> WetSteamOf(const SaturationValues& line, MixtureQuantity quantity,
-                                   double value);
+                                   double value, WetEnds tolerance = {});
 
 // The units a mixture value may be typed in (those the window offers for that kind of
 // property, each once); none for the dryness fraction.
@@ -81,7 +92,10 @@ struct WetSteamOutcome {
   double dryness = 0;
 };
 
-// With the objects' current OutUnit; their InUnit, Value and ErrorMsg stay as they were.
+// A mixture value read off a window and typed back is rounded: one outside the wet region by
+// no more than half a unit of the last digit shown for its kind, in the unit typed, is taken
+// as boiling water or dry steam. With the objects' current OutUnit; their InUnit, Value and
+// ErrorMsg stay as they were.
 WetSteamOutcome CalculateWetSteam(const WetSteamRequest& request);
 
 }  // namespace mirelt

@@ -53,6 +53,19 @@ ResultRow MixtureRow(std::string_view name, int index, double value, char separa
           kind.OutUnit};
 }
 
+// Half a unit of the last digit a window shows of `end`, a value of the kind, both in the
+// internal unit: the windows show it with the kind's Digits decimals and at most Precision
+// significant digits. A unit they never show (куб.см/г) holds a shown value converted, so its
+// last digit is that of the shown unit.
+double HalfLastDigit(TSWProperty& kind, const std::string& unit, double end) {
+  const bool shownUnit = unit == kind.GetUnit(1) || unit == kind.GetUnit(2);
+  const std::string& shownIn = shownUnit ? unit : kind.GetUnit(1);
+  const double shown = std::fabs(kind.ConvertValue(shownIn, kind.GetUnit(1), end));
+  const double integerDigits = std::floor(std::log10(shown)) + 1;  // −∞ for 0: Digits decide
+  const double place = std::max<double>(integerDigits - kind.Precision, -kind.Digits);
+  return kind.ConvertValue(kind.GetUnit(1), shownIn, 0.5 * std::pow(10.0, place));
+}
+
 }  // namespace
 
 std::vector<std::string> MixtureUnits(MixtureQuantity quantity) {
@@ -85,7 +98,14 @@ WetSteamOutcome CalculateWetSteam(const WetSteamRequest& request) {
   TSWProperty& kind = *(*PropertyList)[KindIndex(request.quantity)].Object;
   const double value =
       dryness ? typed : kind.ConvertValue(kind.GetUnit(1), request.mixtureUnit, typed);
-  const auto mixture = WetSteamOf(SaturationValuesAt(saturation.pressure), request.quantity, value);
+  const SaturationValues line = SaturationValuesAt(saturation.pressure);
+  WetEnds tolerance;
+  if (!dryness) {
+    const WetEnds ends = WetRegion(line, request.quantity);
+    tolerance = {HalfLastDigit(kind, request.mixtureUnit, ends.water),
+                 HalfLastDigit(kind, request.mixtureUnit, ends.steam)};
+  }
+  const auto mixture = WetSteamOf(line, request.quantity, value, tolerance);
   if (!mixture) {
     return {std::string(dryness ? kDrynessOutOfRangeMessage : kNotWetSteamMessage), {}};
   }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "wet_steam/wet_steam.h"
 
@@ -62,6 +63,31 @@ TEST(WetSteamTest, NothingOutsideTheWetRegion) {
     EXPECT_FALSE(WetSteamOf(line, MixtureQuantity::kVolume, above(line.volumeSS)));
     EXPECT_FALSE(WetSteamOf(line, MixtureQuantity::kVolume, HUGE_VAL));
   }
+}
+
+TEST(WetSteamTest, ValuesWithinTheToleranceOutsideAreTheEnds) {
+  const SaturationValues line = SaturationValuesAt(5);
+  const WetEnds tolerance{0.002, 0.001};
+  for (const MixtureQuantity quantity :
+       {MixtureQuantity::kEnthalpy, MixtureQuantity::kEntropy, MixtureQuantity::kVolume}) {
+    SCOPED_TRACE(static_cast<int>(quantity));
+    const WetEnds ends = WetRegion(line, quantity);
+    for (const auto& [value, dryness] : {std::pair{ends.water - 0.002, 0.0},
+                                         std::pair{ends.water - 0.0005, 0.0},
+                                         std::pair{ends.steam + 0.001, 1.0}}) {
+      const auto mixture = WetSteamOf(line, quantity, value, tolerance);
+      ASSERT_TRUE(mixture) << value;
+      // The end itself, not the value as typed.
+      EXPECT_EQ(mixture->dryness, dryness);
+      EXPECT_EQ(mixture->enthalpy, dryness == 0 ? line.enthalpyBW : line.enthalpySS);
+      EXPECT_EQ(mixture->volume, dryness == 0 ? line.volumeBW : line.volumeSS);
+    }
+    EXPECT_FALSE(WetSteamOf(line, quantity, ends.water - 0.0021, tolerance));
+    EXPECT_FALSE(WetSteamOf(line, quantity, ends.steam + 0.0011, tolerance));
+  }
+  // The dryness fraction is typed, not read off: no tolerance.
+  EXPECT_FALSE(WetSteamOf(line, MixtureQuantity::kDryness, -1e-9, {0.1, 0.1}));
+  EXPECT_FALSE(WetSteamOf(line, MixtureQuantity::kDryness, 1 + 1e-9, {0.1, 0.1}));
 }
 
 // Textbook figures at 1 MPa (IAPWS-IF97 tables: h′ 762,68, h″ 2777,1 kJ/kg, s′ 2,1384,

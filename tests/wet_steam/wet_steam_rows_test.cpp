@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/property_objects_fixture.h"
@@ -87,6 +90,81 @@ TEST_F(WetSteamRowsTest, VolumeInCubicCentimetresPerGram) {
       Texts(Calculate(kPressure, "МПа", "1", MixtureQuantity::kVolume, "0,1", "куб.м/кг"));
   EXPECT_EQ(byLitres, byCubicMetres);
   EXPECT_EQ(byLitres[6][1], "0,1000000");
+}
+
+// The decimal text times 10^shift, moved `units` units of the last digit a window rounds it
+// to (at most `precision` significant digits; zeros pad the decimals beyond), with as many
+// decimals as it had, less the shift.
+std::string Moved(const std::string& text, int shift, int units, int precision) {
+  const int decimals = static_cast<int>(text.size() - text.find(',') - 1) - shift;
+  Extended value = StrToFloat(text, ',');
+  for (int i = 0; i < shift; ++i) value *= 10;
+  const int integerDigits = value < 1 ? 0 : static_cast<int>(std::floor(std::log10(value))) + 1;
+  Extended unit = 1;
+  for (int i = 0; i < std::min(decimals, precision - integerDigits); ++i) unit /= 10;
+  return FloatToStrF(value + units * unit, 15, decimals, ',');
+}
+
+TEST_F(WetSteamRowsTest, BoilingWaterReadOffTheMainWindowAtFiveMegapascals) {
+  const CalcOutcome window = CalculateRows(kPressure, "Давление", "5", ',');
+  ASSERT_EQ(window.Rows[1].ValueText, "1154,502");  // h′ = 1154,5024… kJ/kg: outside, rounded
+  const Rows rows =
+      Texts(Calculate(kPressure, "МПа", "5", MixtureQuantity::kEnthalpy, "1154,502", "кДж/кг"));
+  ASSERT_EQ(rows.size(), 7u);
+  EXPECT_EQ(rows[2][1], "0,0000");
+  EXPECT_EQ(rows[4][1], "1154,502");
+  EXPECT_EQ(Calculate(kPressure, "МПа", "5", MixtureQuantity::kEnthalpy, "1154,501", "кДж/кг").error,
+            std::string(kNotWetSteamMessage));
+}
+
+// Every end the main window shows, typed back in the unit shown (and a volume in куб.см/г),
+// is that end itself, wherever rounding put it; one unit of its last digit farther out is
+// refused.
+TEST_F(WetSteamRowsTest, ValuesReadOffTheMainWindowAreTheEnds) {
+  struct End {
+    int row;  // of the main window's results with the pressure known
+    MixtureQuantity quantity;
+    double dryness;
+    int outward;  // the direction out of the wet region
+  };
+  constexpr End kEnds[] = {{1, MixtureQuantity::kEnthalpy, 0, -1},
+                           {2, MixtureQuantity::kEnthalpy, 1, 1},
+                           {3, MixtureQuantity::kEntropy, 0, -1},
+                           {4, MixtureQuantity::kEntropy, 1, 1},
+                           {5, MixtureQuantity::kVolume, 0, -1},
+                           {6, MixtureQuantity::kVolume, 1, 1}};
+  int outside = 0;  // read-off values that rounding put outside the wet region
+  for (const bool technical : {false, true}) {
+    if (technical) UseTechnicalUnits();
+    for (const char* pressure : {"0,01", "0,1", "1", "5", "10", "16,5", "20"}) {
+      const CalcOutcome window = CalculateRows(kPressure, "Давление", pressure, ',');
+      for (const End& end : kEnds) {
+        const ResultRow& shown = window.Rows[end.row];
+        const int precision = At(static_cast<PropertyIndex>(end.row + 1)).Precision;
+        std::vector<std::pair<std::string, std::string>> typed{{shown.ValueText, shown.OutUnit}};
+        if (end.quantity == MixtureQuantity::kVolume) {
+          typed.emplace_back(Moved(shown.ValueText, 3, 0, precision), "куб.см/г");
+        }
+        for (const auto& [text, unit] : typed) {
+          SCOPED_TRACE(testing::Message() << pressure << " МПа, " << text << " " << unit);
+          const WetSteamOutcome outcome =
+              Calculate(kPressure, "МПа", pressure, end.quantity, text, unit);
+          const Rows rows = Texts(outcome);
+          ASSERT_EQ(rows.size(), 7u);
+          // Inside the region by less than a unit of the last digit: x a little off the end.
+          EXPECT_NEAR(outcome.dryness, end.dryness, 2e-4);
+          outside += outcome.dryness == end.dryness;
+          // Typed inside the region it stands as typed; outside, the end itself is shown.
+          EXPECT_EQ(rows[4 + (end.row - 1) / 2][1], shown.ValueText);
+          const std::string beyond = Moved(text, 0, end.outward, precision);
+          EXPECT_EQ(Calculate(kPressure, "МПа", pressure, end.quantity, beyond, unit).error,
+                    std::string(kNotWetSteamMessage))
+              << beyond;
+        }
+      }
+    }
+  }
+  EXPECT_GT(outside, 30) << "about half the cases";
 }
 
 TEST_F(WetSteamRowsTest, RefusalsNameTheFault) {
