@@ -2,6 +2,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScreen>
+#include <optional>
 
 #include "app/diagram_form.h"
 #include "app/gui_text.h"
@@ -9,6 +11,7 @@
 #include "app/results_grid.h"
 #include "app/table_form.h"
 #include "app/wet_steam_form.h"
+#include "app/window_placement.h"
 #include "calculation/calculation.h"
 #include "tables/tables.h"
 
@@ -31,10 +34,25 @@ void TMainForm::CopyTableItemClick() {
 
 namespace {
 
-// A window beside the main one: made once, then shown again as it was left.
+// Where a window beside the main one was put last, to tell whether the user moved it since.
+constexpr char kPlacedAt[] = "placedAt";
+
+// A window beside the main one: made once, then shown again as it was left. Placed before
+// it shows: a dialog that has not been moved is centred over its owner on every showing.
 template <typename Form>
 void ShowBeside(QWidget* owner, Form*& form) {
   if (!form) form = new Form(owner);
+  if (!form->isVisible()) {
+    const QVariant placed = form->property(kPlacedAt);
+    const std::optional<QPoint> movedTo =
+        placed.isValid() && placed.toPoint() != form->pos() ? std::optional(form->pos())
+                                                            : std::nullopt;
+    // Frames are not known before a window shows: take the main window's.
+    const QSize frame = form->size() + owner->frameGeometry().size() - owner->size();
+    form->move(PlaceBeside(owner->frameGeometry(), frame, owner->screen()->availableGeometry(),
+                           movedTo));
+    form->setProperty(kPlacedAt, form->pos());
+  }
   form->show();
   form->raise();
   form->activateWindow();
