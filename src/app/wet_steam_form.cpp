@@ -73,9 +73,11 @@ void TWetSteamForm::CreateControls() {
   ResultsGrid->SetNameColumnWidth(kNameColumnWidth);
   ResultsGrid->setAccessibleName(windowTitle());
 
-  BtnCount = NewButton(this, "BtnCount", QStringLiteral("Вычислить"), kClientWidth - 81, 280);
+  BtnCount = NewButton(this, "BtnCount", QStringLiteral("Вычислить"), kClientWidth - 163, 280);
   BtnCount->setDefault(true);  // Enter in a field computes
   connect(BtnCount, &QPushButton::clicked, this, &TWetSteamForm::BtnCountClick);
+  BtnClose = NewButton(this, "BtnClose", QStringLiteral("Закрыть"), kClientWidth - 81, 280);
+  connect(BtnClose, &QPushButton::clicked, this, &QDialog::close);
 }
 
 void TWetSteamForm::BoxNameChange() {

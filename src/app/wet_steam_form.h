@@ -33,6 +33,7 @@ class TWetSteamForm : public QDialog {
   QComboBox* MixtureUnitBox;
   TResultsGrid* ResultsGrid;
   QPushButton* BtnCount;
+  QPushButton* BtnClose;
 
  private:
   void CreateControls();

@@ -48,6 +48,24 @@ TEST_F(WetSteamFormTest, OpensBesideTheMainWindow) {
   EXPECT_EQ(ChildrenOf<TWetSteamForm>().size(), 1u);
 }
 
+// "Закрыть" as in the table window: the lower right corner, "Вычислить" beside it; the window
+// is hidden, not destroyed, and shows again as it was left.
+TEST_F(WetSteamFormTest, CloseButtonHidesTheWindowWhichShowsAgainAsItWasLeft) {
+  Start();
+  TWetSteamForm* wet = OpenWetSteam();
+  ASSERT_TRUE(wet);
+  EXPECT_EQ(wet->BtnClose->text(), "Закрыть");
+  EXPECT_EQ(wet->BtnClose->geometry(), QRect(403, 280, 75, 25));
+  EXPECT_EQ(wet->BtnCount->geometry(), QRect(321, 280, 75, 25));
+  EXPECT_FALSE(wet->BtnClose->isDefault()) << "Enter still computes";
+  wet->ValueBox->setText("0,1");
+  wet->BtnClose->click();
+  EXPECT_FALSE(wet->isVisible());
+  EXPECT_EQ(OpenWetSteam(), wet);
+  EXPECT_TRUE(wet->isVisible());
+  EXPECT_EQ(wet->ValueBox->text(), "0,1");
+}
+
 // The same texts as `mirelt-cli wet p 0,1 --enthalpy 2400 --decimal-comma`.
 TEST_F(WetSteamFormTest, DrynessOfSteamAtOneBarAnd2400) {
   Start();

@@ -62,7 +62,7 @@ struct ServiceWindow {
 
 void PrintTo(const ServiceWindow& window, std::ostream* out) { *out << window.name; }
 
-class BesideMainWindowTest : public MainFormTest,
+class ServiceWindowTest : public MainFormTest,
                              public ::testing::WithParamInterface<ServiceWindow> {
  protected:
   QDialog* Open() {
@@ -71,13 +71,20 @@ class BesideMainWindowTest : public MainFormTest,
                                      Qt::FindDirectChildrenOnly);
   }
 
+  // Somewhere the window fits on the test's screen, away from where it was placed.
+  QPoint MoveAsTheUserWould(QDialog* window) const {
+    const QPoint moved = form->screen()->availableGeometry().topLeft() + QPoint(0, 20);
+    window->move(moved);
+    return moved;
+  }
+
   QPoint BesideMain(const QDialog* window) const {
     return PlaceBeside(form->frameGeometry(), window->frameGeometry().size(),
                        form->screen()->availableGeometry(), std::nullopt);
   }
 };
 
-TEST_P(BesideMainWindowTest, OpensBesideTheMainWindowInsideTheScreen) {
+TEST_P(ServiceWindowTest, OpensBesideTheMainWindowInsideTheScreen) {
   Start();
   QDialog* window = Open();
   ASSERT_TRUE(window);
@@ -92,7 +99,7 @@ TEST_P(BesideMainWindowTest, OpensBesideTheMainWindowInsideTheScreen) {
       << "not centred over the main window";
 }
 
-TEST_P(BesideMainWindowTest, ShownAgainFollowsTheMainWindowUnlessTheUserMovedIt) {
+TEST_P(ServiceWindowTest, ShownAgainFollowsTheMainWindowUnlessTheUserMovedIt) {
   Start();
   QDialog* window = Open();
   ASSERT_TRUE(window);
@@ -102,16 +109,27 @@ TEST_P(BesideMainWindowTest, ShownAgainFollowsTheMainWindowUnlessTheUserMovedIt)
   EXPECT_EQ(window->pos(), BesideMain(window)) << "not moved: beside the main window again";
 
   window->close();
-  const QPoint moved = form->screen()->availableGeometry().topLeft() + QPoint(0, 20);
-  window->move(moved);
+  const QPoint moved = MoveAsTheUserWould(window);
   Open();
   EXPECT_EQ(window->pos(), moved) << "moved by the user: keeps its place";
   Open();
   EXPECT_EQ(window->pos(), moved) << "chosen again while open: stays";
 }
 
+TEST_P(ServiceWindowTest, EscapeClosesTheWindowWhichOpensAgainWhereItWas) {
+  Start();
+  QDialog* window = Open();
+  ASSERT_TRUE(window);
+  const QPoint moved = MoveAsTheUserWould(window);
+  QTest::keyClick(window, Qt::Key_Escape);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(Open(), window);
+  EXPECT_EQ(window->pos(), moved);
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Service, BesideMainWindowTest,
+    Service, ServiceWindowTest,
     ::testing::Values(ServiceWindow{&TMainForm::TableItem, "TableForm"},
                       ServiceWindow{&TMainForm::WetSteamItem, "WetSteamForm"},
                       ServiceWindow{&TMainForm::DiagramItem, "DiagramForm"}),
