@@ -5,6 +5,7 @@
 
 #include "cli/property_keys.h"
 #include "properties/properties.h"
+#include "tables/tables.h"
 
 namespace mirelt {
 namespace {
@@ -15,27 +16,66 @@ constexpr std::string_view kUsage =
     "  mirelt-cli table СВОЙСТВО ОТ ДО ШАГ [параметры]     таблица по диапазону значений\n"
     "  mirelt-cli wet СВОЙСТВО ЗНАЧЕНИЕ СМЕСЬ [параметры]  влажный пар при этом давлении\n";
 
-constexpr std::string_view kOptions =
-    "Параметры (до или после аргументов, каждый не более одного раза):\n"
-    "  --unit ЕДИНИЦА         единица известного свойства; по умолчанию первая из его единиц\n"
-    "  --system si|tech       система единиц результатов: международная (si, по умолчанию)\n"
-    "                         или техническая (tech)\n"
-    "  --show КЛЮЧИ           выводимые свойства, ключи или названия через запятую;\n"
-    "                         all в списке — все свойства; по умолчанию все, кроме\n"
-    "                         только вычисляемых\n"
-    "  --format text|csv|tsv  вид вывода: столбцы, CSV или через табуляцию; по умолчанию text\n"
-    "  --decimal-comma        запятая как десятичный разделитель (в CSV поля тогда\n"
-    "                         разделяет ';')\n"
-    "СМЕСЬ (для wet, одно из):\n"
-    "  --dryness X            степень сухости, от 0 до 1\n"
-    "  --enthalpy H           энтальпия влажного пара\n"
-    "  --entropy S            энтропия влажного пара\n"
-    "  --volume V             удельный объем влажного пара\n"
-    "  --mixture-unit ЕДИНИЦА единица H, S или V; по умолчанию международная\n"
-    "  --help                 эта справка\n"
-    "  --version              версия программы\n"
-    "  --                     конец параметров: дальше только аргументы, даже если\n"
-    "                         значение начинается с '-'\n";
+struct OptionLine {
+  std::string_view option;  // empty: the description goes on
+  std::string_view description;
+};
+
+struct OptionGroup {
+  std::string_view title;
+  std::vector<OptionLine> lines;
+};
+
+const OptionGroup kOptionGroups[] = {
+    {"Параметры (до или после аргументов, каждый не более одного раза):",
+     {{"--unit ЕДИНИЦА", "единица известного свойства; по умолчанию первая из его единиц"},
+      {"--system si|tech", "система единиц результатов, как в меню «Система единиц»:"},
+      {"", "si — Интернациональная (по умолчанию), tech — Техническая"},
+      {"--show КЛЮЧИ", "выводимые свойства, ключи или названия через запятую;"},
+      {"", "all в списке — все свойства; по умолчанию все, кроме"},
+      {"", "только вычисляемых"},
+      {"--format text|csv|tsv", "вид вывода: столбцы, CSV или через табуляцию; по умолчанию text"},
+      {"--no-header", "для table: без строки названий столбцов"},
+      {"--precision full", "для state и table: каждое значение кратчайшей записью, которая"},
+      {"", "читается обратно в то же число (вместо цифр окна)"},
+      {"--bom", "метка порядка байтов UTF-8 перед выводом csv или tsv, чтобы"},
+      {"", "Excel прочел его как UTF-8"},
+      {"--decimal-comma", "запятая как десятичный разделитель (в CSV поля тогда"},
+      {"", "разделяет ';')"}}},
+    {"СМЕСЬ (для wet, одно из):",
+     {{"--dryness X", "степень сухости, от 0 до 1"},
+      {"--enthalpy H", "энтальпия влажного пара"},
+      {"--entropy S", "энтропия влажного пара"},
+      {"--volume V", "удельный объем влажного пара"},
+      {"--mixture-unit ЕДИНИЦА", "единица H, S или V; по умолчанию международная"}}},
+    {"Прочие параметры:",
+     {{"-h, --help", "эта справка"},
+      {"-V, --version", "версия программы"},
+      {"--", "конец параметров: дальше только аргументы, даже если"},
+      {"", "значение начинается с '-'"}}},
+};
+
+// Every group with its descriptions in one column, two blanks after the widest option.
+std::string OptionsText() {
+  std::vector<std::vector<std::string>> cells;
+  for (const OptionGroup& group : kOptionGroups) {
+    for (const OptionLine& line : group.lines) {
+      cells.push_back({"  " + std::string(line.option), std::string(line.description)});
+    }
+  }
+  const std::string aligned = AlignedColumns(cells, {false, false});
+  std::string text;
+  std::size_t at = 0;
+  for (const OptionGroup& group : kOptionGroups) {
+    text += std::string(group.title) + "\n";
+    for (std::size_t i = 0; i < group.lines.size(); ++i) {
+      const std::size_t end = aligned.find('\n', at) + 1;
+      text += aligned.substr(at, end - at);
+      at = end;
+    }
+  }
+  return text;
+}
 
 constexpr std::string_view kValues =
     "\nЗначения читаются так же, как поле ввода главного окна. В таблице не более\n"
@@ -92,6 +132,16 @@ std::string OptionGivenTwiceMessage(std::string_view option) {
   return "параметр " + std::string(option) + " указан дважды";
 }
 
+std::string ExtrapolatedWarning(std::string_view where, char decimalSeparator) {
+  return "mirelt-cli: " + std::string(where) + "предупреждение: выше 623" + decimalSeparator +
+         "15 К свойства воды и пара экстраполированы, точность ниже\n";
+}
+
+std::string AcceptedRangeText(std::string_view from, std::string_view to, std::string_view unit) {
+  return "допустимо: от " + std::string(from) + " до " + std::string(to) + " " +
+         std::string(unit) + "\n";
+}
+
 std::string WriteFailedText(std::string_view reason) {
   return "mirelt-cli: не удалось записать результат: " + std::string(reason) + "\n";
 }
@@ -102,7 +152,7 @@ std::string UsageErrorText(std::string_view message) {
 }
 
 std::string HelpText() {
-  return std::string(kUsage) + "\n" + std::string(kOptions) +
+  return std::string(kUsage) + "\n" + OptionsText() +
          "\nСвойства (ключ или название) и их единицы (или их запись латиницей):\n" +
          PropertyLines(0, PropertyList->size(), true) +
          "\nТолько вычисляемые свойства (для --show) и их единицы в системах si и tech:\n" +

@@ -20,9 +20,30 @@ inline constexpr std::string_view kOneMixtureValueMessage =
     "укажите одну величину смеси: --dryness, --enthalpy, --entropy или --volume";
 inline constexpr std::string_view kMixtureOnlyForWetMessage =
     "величины смеси задаются только для команды wet";
-inline constexpr std::string_view kExtrapolatedWarning =
-    "предупреждение: выше 623,15 К свойства воды и пара экстраполированы, точность ниже";
 inline constexpr std::string_view kBadFormatMessage = "--format: ожидается text, csv или tsv";
+inline constexpr std::string_view kNoHeaderOnlyForTableMessage =
+    "--no-header: только для команды table";
+inline constexpr std::string_view kFullPrecision = "full";
+inline constexpr std::string_view kBadPrecisionMessage = "--precision: ожидается full";
+inline constexpr std::string_view kFullPrecisionNotForWetMessage =
+    "--precision full: только для команд state и table";
+inline constexpr std::string_view kByteOrderMarkNotForTextMessage =
+    "--bom: только для --format csv или tsv";
+inline constexpr std::string_view kNothingShownMessage =
+    "--show: кроме известного свойства выводить нечего";
+
+// The second line under "Введенное выражение не число" when the text reads with the other
+// decimal separator.
+inline constexpr std::string_view kUsePointHint =
+    "десятичный разделитель — точка; для запятой: --decimal-comma";
+inline constexpr std::string_view kUseCommaHint =
+    "десятичный разделитель — запятая; для точки: без --decimal-comma";
+
+// "mirelt-cli: предупреждение: выше 623,15 К …", after `where` ("17: ") in a table, with the
+// output's decimal separator.
+std::string ExtrapolatedWarning(std::string_view where, char decimalSeparator);
+// The second line under a value out of range: "допустимо: от FROM до TO UNIT".
+std::string AcceptedRangeText(std::string_view from, std::string_view to, std::string_view unit);
 
 // "единица «UNIT» не подходит для свойства «NAME»" (or for a quantity of the mixture)
 std::string UnitNotOfferedMessage(std::string_view unit, std::string_view propertyName);

@@ -37,6 +37,9 @@ struct RawCommandLine {
   std::string system = "si";
   std::optional<std::string> show;
   std::string format = "text";
+  bool noHeader = false;
+  std::optional<std::string> precision;
+  bool byteOrderMark = false;
   bool decimalComma = false;
   std::vector<std::pair<MixtureQuantity, std::string>> mixtures;  // as given
   std::optional<std::string> mixtureUnit;
@@ -99,6 +102,21 @@ std::optional<UsageError> CheckChoices(const RawCommandLine& raw, CliRequest& re
   } else {
     return UsageError{std::string(kBadFormatMessage)};
   }
+  if (raw.noHeader && request.command != Command::kTable) {
+    return UsageError{std::string(kNoHeaderOnlyForTableMessage)};
+  }
+  request.header = !raw.noHeader;
+  if (raw.precision && *raw.precision != kFullPrecision) {
+    return UsageError{std::string(kBadPrecisionMessage)};
+  }
+  if (raw.precision && request.command == Command::kWet) {
+    return UsageError{std::string(kFullPrecisionNotForWetMessage)};
+  }
+  request.fullPrecision = raw.precision.has_value();
+  if (raw.byteOrderMark && request.format == OutputFormat::kText) {
+    return UsageError{std::string(kByteOrderMarkNotForTextMessage)};
+  }
+  request.byteOrderMark = raw.byteOrderMark;
   return std::nullopt;
 }
 
@@ -114,6 +132,12 @@ std::optional<UsageError> CheckShown(const RawCommandLine& raw, CliRequest& requ
     const auto shown = FindProperty(key);
     if (!shown) return UsageError{std::string(kUnknownShownPropertyMessage) + Escaped(key)};
     request.shown[*shown] = true;
+  }
+  // The known property is never a result: with nothing else, state and table have nothing to
+  // compute. Wet steam has rows of its own.
+  if (request.command != Command::kWet &&
+      std::ranges::count(request.shown, true) == (request.shown[request.known] ? 1 : 0)) {
+    return UsageError{std::string(kNothingShownMessage)};
   }
   return std::nullopt;
 }
@@ -165,13 +189,14 @@ CommandLine Checked(const RawCommandLine& raw) {
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
   RawCommandLine raw;
   std::string show;
+  std::string precision;
   std::string mixtureUnit;
   std::array<std::string, std::size(kMixtureOptions)> mixtures;
   std::array<std::vector<std::string>, kCommandCount> arguments;
 
   CLI::App app;
-  app.set_help_flag("--help");
-  app.set_version_flag("--version", std::string(kVersionText));
+  app.set_help_flag("-h,--help");
+  app.set_version_flag("-V,--version", std::string(kVersionText));
   // Every occurrence is kept, so that one given twice is refused below rather than taken as
   // an option without a value.
   app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
@@ -180,6 +205,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   app.add_option("--system", raw.system);
   CLI::Option* showOption = app.add_option("--show", show);
   app.add_option("--format", raw.format);
+  app.add_flag("--no-header", raw.noHeader);
+  CLI::Option* precisionOption = app.add_option("--precision", precision);
+  app.add_flag("--bom", raw.byteOrderMark);
   app.add_flag("--decimal-comma", raw.decimalComma);
   std::vector<CLI::Option*> mixtureOptions;
   for (std::size_t i = 0; i < mixtures.size(); ++i) {
@@ -205,6 +233,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     if (option->count() > 1) return UsageError{OptionGivenTwiceMessage(option->get_name())};
   }
   if (showOption->count() > 0) raw.show = show;
+  if (precisionOption->count() > 0) raw.precision = precision;
   if (mixtureUnitOption->count() > 0) raw.mixtureUnit = mixtureUnit;
   for (std::size_t i = 0; i < mixtures.size(); ++i) {
     if (mixtureOptions[i]->count() > 0)

@@ -25,6 +25,9 @@ struct CliRequest {
   std::array<bool, kResultPropertyCount> shown{true, true, true, true, true,
                                                true, true, true, true};
   OutputFormat format = OutputFormat::kText;
+  bool header = true;          // table: the row of column names
+  bool fullPrecision = false;  // shortest round-trip text of each double, not the window's digits
+  bool byteOrderMark = false;  // UTF-8 byte-order mark before the output
   char decimalSeparator = '.';
   std::vector<std::string> values;  // VALUE, or FROM TO STEP
   // wet: what is known of the mixture, as typed, and its unit.

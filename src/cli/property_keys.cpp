@@ -20,6 +20,7 @@ constexpr std::pair<std::string_view, std::string_view> kUnitTwins[] = {
     {"bar", kUnitBar},
     {"K", kUnitKelvin},
     {"C", kUnitCelsius},
+    {"°C", kUnitCelsius},  // with a Latin C: it looks the same
     {"kJ/kg", kUnitKJPerKg},
     {"kcal/kg", kUnitKcalPerKg},
     {"kJ/(kg*K)", kUnitKJPerKgK},

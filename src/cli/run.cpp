@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "cli/cli_texts.h"
+#include "cli/number_texts.h"
+#include "cli/refusal_hints.h"
 #include "equations/equations.h"
 #include "tables/tables.h"
 #include "wet_steam/wet_steam.h"
@@ -26,64 +28,117 @@ void SetUpProperties(const CliRequest& request) {
   (*PropertyList)[request.known].Object->InUnit = request.unit;
 }
 
-std::string Formatted(const Cells& cells, const CliRequest& request,
-                      const std::vector<bool>& alignRight) {
+// The cells in the requested format, after the byte-order mark when asked.
+void WriteCells(const Cells& cells, const CliRequest& request,
+                const std::vector<bool>& alignRight, std::ostream& out) {
+  if (request.byteOrderMark) out << kUtf8ByteOrderMark;
   switch (request.format) {
     case OutputFormat::kCsv:
-      return CommaSeparated(cells, request.decimalSeparator == ',' ? ';' : ',');
+      out << CommaSeparated(cells, request.decimalSeparator == ',' ? ';' : ',');
+      return;
     case OutputFormat::kTsv:
-      return TabSeparated(cells);
+      out << TabSeparated(cells);
+      return;
     case OutputFormat::kText:
       break;
   }
-  return AlignedColumns(cells, alignRight);
+  out << AlignedColumns(cells, alignRight);
 }
 
-// A value not given, not a number or out of range: the window's message, alone.
-int ValueRefused(std::string_view message, std::ostream& err) {
-  err << message << '\n';
+// A value not given, not a number or out of range: the window's message, then what the
+// command line may do about it.
+int ValueRefused(std::string_view message, std::string_view hint, std::ostream& err) {
+  err << message << '\n' << hint;
   return 1;
 }
 
-// Rows of name, value and unit, or the message of the window.
-int WriteRows(const std::optional<std::string>& error, const std::vector<ResultRow>& rows,
-              const CliRequest& request, std::ostream& out, std::ostream& err) {
-  if (error) return ValueRefused(*error, err);
+// For a known value refused as not a number or out of range.
+std::string KnownValueHint(std::string_view message, const CliRequest& request) {
+  const std::string& text = request.values[0];
+  if (message == kNotANumberMessage) return SeparatorHint(text, request.decimalSeparator);
+  if (message != kOutOfRangeMessage) return {};
+  return AcceptedRangeHint(*(*PropertyList)[request.known].Object, request.unit, text,
+                           request.decimalSeparator);
+}
+
+// Every value of the result rows at saturation pressure p, as the shortest text that reads
+// back to it: the rows' own properties computed as CalculateRows computes them.
+std::vector<std::string> FullPrecisionValues(double p, const CliRequest& request) {
+  std::vector<std::string> values;
+  const TPropertyList& properties = ResultPropertyList();
+  for (std::size_t i = 0; i < properties.size(); ++i) {
+    TSWProperty& property = *properties[i].Object;
+    if (!property.Show || static_cast<int>(i) == request.known) continue;
+    property.CalcValue(p);
+    values.push_back(ShortestText(property.Value, request.decimalSeparator));
+  }
+  return values;
+}
+
+// Rows of name, value and unit.
+void WriteRows(const std::vector<ResultRow>& rows, const CliRequest& request, std::ostream& out) {
   Cells cells;
   for (const ResultRow& row : rows) cells.push_back({row.Name, row.ValueText, row.OutUnit});
-  out << Formatted(cells, request, {false, true, false});
-  return 0;
+  WriteCells(cells, request, {false, true, false}, out);
 }
 
 // After the results of a saturation state above 623.15 K: they are extrapolations.
-void WarnIfExtrapolated(double pressure, std::ostream& err) {
-  if (BeyondRegions1And2(pressure)) err << kExtrapolatedWarning << '\n';
+void WarnIfExtrapolated(double pressure, const CliRequest& request, std::ostream& err) {
+  if (BeyondRegions1And2(pressure)) err << ExtrapolatedWarning("", request.decimalSeparator);
 }
 
 int RunState(const CliRequest& request, std::ostream& out, std::ostream& err) {
-  const CalcOutcome outcome = CalculateRows(request.known, (*PropertyList)[request.known].Name,
-                                            request.values[0], request.decimalSeparator);
-  const int status = WriteRows(outcome.Error, outcome.Rows, request, out, err);
-  if (status == 0) WarnIfExtrapolated(outcome.Pressure, err);
-  return status;
+  CalcOutcome outcome = CalculateRows(request.known, (*PropertyList)[request.known].Name,
+                                      request.values[0], request.decimalSeparator);
+  if (outcome.Error) return ValueRefused(*outcome.Error, KnownValueHint(*outcome.Error, request), err);
+  if (request.fullPrecision) {
+    const std::vector<std::string> values = FullPrecisionValues(outcome.Pressure, request);
+    for (std::size_t i = 0; i < values.size(); ++i) outcome.Rows[i].ValueText = values[i];
+  }
+  WriteRows(outcome.Rows, request, out);
+  WarnIfExtrapolated(outcome.Pressure, request, err);
+  return 0;
 }
 
 int RunWet(const CliRequest& request, std::ostream& out, std::ostream& err) {
   const WetSteamOutcome outcome =
       CalculateWetSteam({request.known, request.unit, request.values[0], request.mixture,
                          request.mixtureText, request.mixtureUnit, request.decimalSeparator});
-  const int status = WriteRows(outcome.error, outcome.rows, request, out, err);
-  if (status == 0) WarnIfExtrapolated(outcome.pressure, err);
-  return status;
+  if (outcome.error) {
+    std::string hint = KnownValueHint(*outcome.error, request);
+    if (hint.empty() && *outcome.error == kNotANumberMessage) {
+      hint = SeparatorHint(request.mixtureText, request.decimalSeparator);
+    }
+    return ValueRefused(*outcome.error, hint, err);
+  }
+  WriteRows(outcome.rows, request, out);
+  WarnIfExtrapolated(outcome.pressure, request, err);
+  return 0;
 }
 
 // A field of the table that is empty or not a number is a value's fault, as for `state`; all
 // else the grid refuses is beyond the limits of a table.
 bool IsFieldRefused(std::string_view message) {
-  constexpr std::array kFieldMessages{kNoFromMessage,       kNoToMessage,
-                                      kNoStepMessage,       kFromNotANumberMessage,
-                                      kToNotANumberMessage, kStepNotANumberMessage};
+  constexpr std::array kFieldMessages{kNoFromMessage, kNoToMessage, kNoStepMessage};
   return std::ranges::find(kFieldMessages, message) != kFieldMessages.end();
+}
+
+// The field of FROM, TO and STEP that a message calls no number, if any.
+const std::string* FieldNotANumber(std::string_view message, const CliRequest& request) {
+  constexpr std::array kMessages{kFromNotANumberMessage, kToNotANumberMessage,
+                                 kStepNotANumberMessage};
+  const auto found = std::ranges::find(kMessages, message);
+  return found == kMessages.end() ? nullptr : &request.values[found - kMessages.begin()];
+}
+
+// Under the values left out: the accepted range, once, when one of them lies outside it.
+std::string LeftOutHint(const std::vector<std::string>& leftOut, const CliRequest& request) {
+  for (const std::string& value : leftOut) {
+    std::string hint = AcceptedRangeHint(*(*PropertyList)[request.known].Object, request.unit,
+                                         value, request.decimalSeparator);
+    if (!hint.empty()) return hint;
+  }
+  return {};
 }
 
 int RunTable(const CliRequest& request, std::ostream& out, std::ostream& err) {
@@ -91,22 +146,31 @@ int RunTable(const CliRequest& request, std::ostream& out, std::ostream& err) {
       BuildSaturationTable({request.known, request.unit, request.values[0], request.values[1],
                             request.values[2], request.decimalSeparator});
   if (outcome.error) {
-    if (IsFieldRefused(*outcome.error)) return ValueRefused(*outcome.error, err);
+    if (const std::string* field = FieldNotANumber(*outcome.error, request)) {
+      return ValueRefused(*outcome.error, SeparatorHint(*field, request.decimalSeparator), err);
+    }
+    if (IsFieldRefused(*outcome.error)) return ValueRefused(*outcome.error, "", err);
     err << UsageErrorText(*outcome.error);
     return 2;
   }
-  const Cells cells = TableCells(outcome.table);
-  out << Formatted(cells, request, std::vector<bool>(cells.front().size(), true));
-  for (const std::string& value : outcome.table.leftOut) {
+  const SaturationTable& table = outcome.table;
+  Cells cells = TableCells(table);
+  for (std::size_t i = 0; request.fullPrecision && i < table.pressures.size(); ++i) {
+    const std::vector<std::string> values = FullPrecisionValues(table.pressures[i], request);
+    std::ranges::copy(values, cells[i + 1].begin() + 1);
+  }
+  if (!request.header) cells.erase(cells.begin());
+  WriteCells(cells, request, std::vector<bool>(table.columns.size(), true), out);
+  for (const std::string& value : table.leftOut) {
     err << value << ": " << kOutOfRangeMessage << '\n';
   }
-  const auto& pressures = outcome.table.pressures;
-  const auto beyond = std::ranges::find_if(pressures, BeyondRegions1And2);
-  if (beyond != pressures.end()) {
-    err << outcome.table.rows[beyond - pressures.begin()][0] << ": " << kExtrapolatedWarning
-        << '\n';
+  err << LeftOutHint(table.leftOut, request);
+  const auto beyond = std::ranges::find_if(table.pressures, BeyondRegions1And2);
+  if (beyond != table.pressures.end()) {
+    err << ExtrapolatedWarning(table.rows[beyond - table.pressures.begin()][0] + ": ",
+                               request.decimalSeparator);
   }
-  return outcome.table.leftOut.empty() ? 0 : 1;
+  return table.leftOut.empty() ? 0 : 1;
 }
 
 }  // namespace

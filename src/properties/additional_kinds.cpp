@@ -163,6 +163,11 @@ void TAdditionalProperty::CalcValue(double p) {
 
 bool TAdditionalProperty::GetPressure(double /*x*/, double& /*p*/) { return false; }
 
+std::optional<std::pair<double, double>> TAdditionalProperty::AcceptedBounds(
+    const std::string& /*unit*/) const {
+  return std::nullopt;
+}
+
 double TAdditionalProperty::ConvertValue(const std::string& /*newUnit*/,
                                          const std::string& /*oldUnit*/, double x) {
   return x;

@@ -1,6 +1,7 @@
 #include <string_view>
 
 #include "equations/equations.h"
+#include "properties/accepted_edges.h"
 #include "properties/properties.h"
 
 namespace mirelt {
@@ -144,6 +145,17 @@ Extended InputFactor(const SolvedKind& kind, const std::string& unit) {
   return unit == kind.factorUnit ? kind.inputFactor : 1.0L;
 }
 
+// x typed in `unit`, in the internal unit.
+double Internal(const SolvedKind& kind, double x, const std::string& unit) {
+  return static_cast<double>(x * InputFactor(kind, unit));
+}
+
+// The range check of a value x typed in `unit`, before any saturation state is looked for.
+bool Accepted(const SolvedKind& kind, double x, const std::string& unit) {
+  const double v = Internal(kind, x, unit);
+  return !(v < kind.lowest || v > kind.highest);
+}
+
 }  // namespace
 
 TSolvedProperty::TSolvedProperty(const SolvedKind& kind) : kind_(kind) {
@@ -155,12 +167,20 @@ TSolvedProperty::TSolvedProperty(const SolvedKind& kind) : kind_(kind) {
 }
 
 bool TSolvedProperty::GetPressure(double x, double& p) {
-  const double v = static_cast<double>(x * InputFactor(kind_, InUnit));
-  if (v < kind_.lowest || v > kind_.highest) return false;
-  const std::optional<double> pressure = SolvePressure(kind_.increasing, kind_.f, v);
+  if (!Accepted(kind_, x, InUnit)) return false;
+  const std::optional<double> pressure =
+      SolvePressure(kind_.increasing, kind_.f, Internal(kind_, x, InUnit));
   if (!pressure) return false;
   p = *pressure;
   return true;
+}
+
+std::optional<std::pair<double, double>> TSolvedProperty::AcceptedBounds(
+    const std::string& unit) const {
+  const Extended factor = InputFactor(kind_, unit);
+  return AcceptedEdges([this, &unit](double x) { return Accepted(kind_, x, unit); },
+                       static_cast<double>(kind_.lowest / factor),
+                       static_cast<double>(kind_.highest / factor));
 }
 
 void TSolvedProperty::CalcValue(double p) { Value = OutputValue(kind_.f(p)); }

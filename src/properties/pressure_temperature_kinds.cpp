@@ -1,6 +1,7 @@
 #include <string_view>
 
 #include "equations/equations.h"
+#include "properties/accepted_edges.h"
 #include "properties/properties.h"
 
 namespace mirelt {
@@ -38,6 +39,21 @@ const PressureUnit& PressureUnitOf(const std::string& name) {
 
 bool IsCelsius(const std::string& unit) { return unit == kUnitCelsius; }
 
+// The range check of a pressure x typed in `unit`.
+bool PressureAccepted(double x, const std::string& unit) {
+  const double pressure = static_cast<double>(x * PressureUnitOf(unit).inputFactor);
+  return !(pressure < kLowestPressure || pressure > kHighestPressure);
+}
+
+double KelvinOf(double x, const std::string& unit) {
+  return IsCelsius(unit) ? static_cast<double>(x + kCelsiusOffset) : x;
+}
+
+bool TemperatureAccepted(double x, const std::string& unit) {
+  const double T = KelvinOf(x, unit);
+  return !(T < kLowestTemperature || T > kHighestTemperature);
+}
+
 }  // namespace
 
 TPresSat::TPresSat() {
@@ -50,10 +66,16 @@ TPresSat::TPresSat() {
 }
 
 bool TPresSat::GetPressure(double x, double& p) {
-  const double pressure = static_cast<double>(x * PressureUnitOf(InUnit).inputFactor);
-  if (pressure < kLowestPressure || pressure > kHighestPressure) return false;
-  p = pressure;
+  if (!PressureAccepted(x, InUnit)) return false;
+  p = static_cast<double>(x * PressureUnitOf(InUnit).inputFactor);
   return true;
+}
+
+std::optional<std::pair<double, double>> TPresSat::AcceptedBounds(const std::string& unit) const {
+  const Extended factor = PressureUnitOf(unit).inputFactor;
+  return AcceptedEdges([&unit](double x) { return PressureAccepted(x, unit); },
+                       static_cast<double>(kLowestPressure / factor),
+                       static_cast<double>(kHighestPressure / factor));
 }
 
 void TPresSat::CalcValue(double p) {
@@ -75,10 +97,16 @@ TTempSat::TTempSat() {
 }
 
 bool TTempSat::GetPressure(double x, double& p) {
-  const double T = IsCelsius(InUnit) ? static_cast<double>(x + kCelsiusOffset) : x;
-  if (T < kLowestTemperature || T > kHighestTemperature) return false;
-  p = static_cast<double>(SatPressure(T));
+  if (!TemperatureAccepted(x, InUnit)) return false;
+  p = static_cast<double>(SatPressure(KelvinOf(x, InUnit)));
   return true;
+}
+
+std::optional<std::pair<double, double>> TTempSat::AcceptedBounds(const std::string& unit) const {
+  const Extended offset = IsCelsius(unit) ? kCelsiusOffset : 0;
+  return AcceptedEdges([&unit](double x) { return TemperatureAccepted(x, unit); },
+                       static_cast<double>(kLowestTemperature - offset),
+                       static_cast<double>(kHighestTemperature - offset));
 }
 
 void TTempSat::CalcValue(double p) {

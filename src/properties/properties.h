@@ -12,7 +12,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "properties/property_texts.h"
@@ -40,6 +42,11 @@ class TSWProperty {
   virtual bool GetPressure(double x, double& p) = 0;
   // x typed in oldUnit, expressed in newUnit.
   virtual double ConvertValue(const std::string& newUnit, const std::string& oldUnit, double x) = 0;
+  // The smallest and largest values in `unit` that the range check of GetPressure lets
+  // through (one between them may still have no saturation state); none for a property that
+  // is never known.
+  virtual std::optional<std::pair<double, double>> AcceptedBounds(
+      const std::string& unit) const = 0;
 
   // Entry `index` (1 to 5) of Units.
   const std::string& GetUnit(int index) const { return Units[index - 1]; }
@@ -51,6 +58,7 @@ class TPresSat final : public TSWProperty {
   void CalcValue(double p) override;
   bool GetPressure(double x, double& p) override;
   double ConvertValue(const std::string& newUnit, const std::string& oldUnit, double x) override;
+  std::optional<std::pair<double, double>> AcceptedBounds(const std::string& unit) const override;
 };
 
 class TTempSat final : public TSWProperty {
@@ -61,6 +69,7 @@ class TTempSat final : public TSWProperty {
   // The previous unit alone decides: from "К" it subtracts 273.15, from anything else it
   // adds it. Callers pass two different units.
   double ConvertValue(const std::string& newUnit, const std::string& oldUnit, double x) override;
+  std::optional<std::pair<double, double>> AcceptedBounds(const std::string& unit) const override;
 };
 
 struct SolvedKind;  // the constants of one caloric or volumetric kind
@@ -71,6 +80,7 @@ class TSolvedProperty : public TSWProperty {
   void CalcValue(double p) override;
   bool GetPressure(double x, double& p) override;
   double ConvertValue(const std::string& newUnit, const std::string& oldUnit, double x) override;
+  std::optional<std::pair<double, double>> AcceptedBounds(const std::string& unit) const override;
   // A value of this kind in the internal unit, expressed in OutUnit as CalcValue shows it.
   double OutputValue(double y) const;
 
@@ -122,6 +132,8 @@ class TAdditionalProperty : public TSWProperty {
   bool GetPressure(double x, double& p) override;
   // Never typed, so never converted: x as it is.
   double ConvertValue(const std::string& newUnit, const std::string& oldUnit, double x) override;
+  // Never known: none.
+  std::optional<std::pair<double, double>> AcceptedBounds(const std::string& unit) const override;
 
  protected:
   explicit TAdditionalProperty(const AdditionalKind& kind);

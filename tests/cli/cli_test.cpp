@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <regex>
 #include <string>
@@ -20,6 +21,12 @@ namespace {
 using Words = std::vector<std::string>;
 
 const std::string kUsageStart = "Использование:\n";
+
+// Characters, not bytes: the aligned text pads by what a terminal shows.
+std::size_t CharacterCount(std::string_view text) {
+  return std::ranges::count_if(
+      text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+}
 
 struct CliCase : TableCase {
   Words arguments;
@@ -42,6 +49,12 @@ TEST_P(CliTest, SaysWhatItMust) {
 
 const std::string kOutOfRange =
     "Значение входной величины не соответствует допустимому диапазону\n";
+const std::string kNotANumber = "Введенное выражение не число\n";
+const std::string kUsePoint = "десятичный разделитель — точка; для запятой: --decimal-comma\n";
+const std::string kUseComma = "десятичный разделитель — запятая; для точки: без --decimal-comma\n";
+const std::string kPressureRange = "допустимо: от 0.0006110001 до 22.12899 МПа\n";
+const std::string kExtrapolated =
+    "предупреждение: выше 623.15 К свойства воды и пара экстраполированы, точность ниже\n";
 
 INSTANTIATE_TEST_SUITE_P(
     State, CliTest,
@@ -95,21 +108,25 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 "Температура  620.51000  К\n",
                 ""},
-        CliCase{
-            {"ExtrapolationIsWarnedAfterTheResults"},
-            {"state", "p", "20", "--show", "T"},
-            0,
-            "Температура  638.90000  К\n",
-            "предупреждение: выше 623,15 К свойства воды и пара экстраполированы, точность ниже\n"},
-        CliCase{{"KnownPropertyIsNoRow"}, {"state", "p", "1", "--show", "p"}, 0, "", ""},
+        CliCase{{"ExtrapolationIsWarnedAfterTheResults"},
+                {"state", "p", "20", "--show", "T"},
+                0,
+                "Температура  638.90000  К\n",
+                "mirelt-cli: " + kExtrapolated},
+        CliCase{{"ExtrapolationWarningTakesTheDecimalComma"},
+                {"state", "p", "20", "--show", "T", "--decimal-comma"},
+                0,
+                "Температура  638,90000  К\n",
+                "mirelt-cli: предупреждение: выше 623,15 К свойства воды и пара "
+                "экстраполированы, точность ниже\n"},
         CliCase{{"ValueAfterDoubleDash"},
                 {"state", "--unit", "C", "--", "T", "-5"},
                 1,
                 "",
-                kOutOfRange},
+                kOutOfRange + "допустимо: от 0.14 до 350.01 °С\n"},
         CliCase{{"NoValue"}, {"state", "p", ""}, 1, "", "Не задано значение входной величины\n"},
-        CliCase{{"NotANumber"}, {"state", "p", "1,5"}, 1, "", "Введенное выражение не число\n"},
-        CliCase{{"BeyondDouble"}, {"state", "p", "1e400"}, 1, "", kOutOfRange},
+        CliCase{{"BeyondDouble"}, {"state", "p", "1e400"}, 1, "", kOutOfRange + kPressureRange},
+        // Inside the bounds, but no saturation state has it: the range would not help.
         CliCase{{"NoSolution"}, {"state", "v1", "0.0025"}, 1, "", kOutOfRange}),
     CaseName());
 
@@ -152,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
             "Энтальпия влажного пара\t2421.681\tкДж/кг\n"
             "Энтропия влажного пара\t4.9460\tкДж/(кг·К)\n"
             "Удельный объем влажного пара\t0.0059369\tкуб.м/кг\n",
-            "предупреждение: выше 623,15 К свойства воды и пара экстраполированы, точность ниже\n"},
+            "mirelt-cli: " + kExtrapolated},
         CliCase{{"DrynessAboveOne"},
                 {"wet", "p", "1", "--dryness", "1.01"},
                 1,
@@ -163,18 +180,22 @@ INSTANTIATE_TEST_SUITE_P(
                 1,
                 "",
                 "Значение не соответствует области влажного пара при заданном давлении\n"},
-        CliCase{
-            {"KnownValueOutOfRange"}, {"wet", "p", "30", "--dryness", "0.5"}, 1, "", kOutOfRange},
-        CliCase{{"KnownValueNotANumber"},
-                {"wet", "p", "x", "--dryness", "0.5"},
+        CliCase{{"KnownValueOutOfRange"},
+                {"wet", "p", "30", "--dryness", "0.5"},
                 1,
                 "",
-                "Введенное выражение не число\n"},
-        CliCase{{"MixtureValueNotANumber"},
+                kOutOfRange + kPressureRange},
+        CliCase{{"KnownValueNotANumber"}, {"wet", "p", "x", "--dryness", "0.5"}, 1, "", kNotANumber},
+        CliCase{{"KnownValueWithTheOtherSeparator"},
+                {"wet", "p", "0,1", "--dryness", "0.5"},
+                1,
+                "",
+                kNotANumber + kUsePoint},
+        CliCase{{"MixtureValueWithTheOtherSeparator"},
                 {"wet", "p", "1", "--enthalpy", "2400,5"},
                 1,
                 "",
-                "Введенное выражение не число\n"},
+                kNotANumber + kUsePoint},
         CliCase{{"NoMixtureValueText"},
                 {"wet", "p", "1", "--dryness", ""},
                 1,
@@ -198,15 +219,14 @@ INSTANTIATE_TEST_SUITE_P(
                 {"table", "p", "0", "30", "10", "--format", "tsv", "--show", "T"},
                 1,
                 "Давление, МПа\tТемпература, К\n10\t584.15000\n20\t638.90000\n",
-                "0: " + kOutOfRange + "30: " + kOutOfRange +
-                    "20: предупреждение: выше 623,15 К свойства воды и пара экстраполированы, "
-                    "точность ниже\n"},
+                // The accepted range once, under the values left out.
+                "0: " + kOutOfRange + "30: " + kOutOfRange + kPressureRange +
+                    "mirelt-cli: 20: " + kExtrapolated},
         CliCase{{"ExtrapolationNamesTheFirstValue"},
                 {"table", "p", "16", "18", "1", "--show", "T", "--format", "tsv"},
                 0,
                 "Давление, МПа\tТемпература, К\n16\t620.51000\n17\t625.44000\n18\t630.14000\n",
-                "17: предупреждение: выше 623,15 К свойства воды и пара экстраполированы, точность "
-                "ниже\n"},
+                "mirelt-cli: 17: " + kExtrapolated},
         CliCase{{"Csv"},
                 {"table", "p", "1", "1,5", "0,5", "--format", "csv", "--decimal-comma", "--show",
                  "T", "--system", "tech"},
@@ -223,7 +243,12 @@ INSTANTIATE_TEST_SUITE_P(
                 {"table", "p", "1", "2,5", "0.5"},
                 1,
                 "",
-                "Конечное значение не число\n"},
+                "Конечное значение не число\n" + kUsePoint},
+        CliCase{{"StepWithAPointAfterDecimalComma"},
+                {"table", "p", "1", "2", "0.5", "--decimal-comma"},
+                1,
+                "",
+                "Шаг не число\n" + kUseComma},
         CliCase{{"NoStep"}, {"table", "p", "1", "2", ""}, 1, "", "Не задан шаг\n"},
         // A table the limits refuse is a refused request: status 2, nothing computed.
         CliCase{{"RefusedLimits"},
@@ -251,6 +276,120 @@ INSTANTIATE_TEST_SUITE_P(
                 2,
                 "",
                 "mirelt-cli: " + std::string(kTooManyDigitsMessage) + "\n"}),
+    CaseName());
+
+// A value read with the wrong decimal separator gets a second line naming the fix.
+INSTANTIATE_TEST_SUITE_P(
+    SeparatorHint, CliTest,
+    testing::Values(
+        CliCase{{"CommaWithoutDecimalComma"}, {"state", "p", "1,5"}, 1, "", kNotANumber + kUsePoint},
+        CliCase{{"PointWithDecimalComma"},
+                {"state", "p", "1.5", "--decimal-comma"},
+                1,
+                "",
+                kNotANumber + kUseComma},
+        CliCase{{"ExponentWithComma"}, {"state", "p", "1,5e-1"}, 1, "", kNotANumber + kUsePoint},
+        // No separator would make these numbers: no hint.
+        CliCase{{"Letters"}, {"state", "p", "abc"}, 1, "", kNotANumber},
+        CliCase{{"TwoSeparators"}, {"state", "p", "1,5.2"}, 1, "", kNotANumber},
+        CliCase{{"TableFieldWithoutHint"},
+                {"table", "p", "abc", "1", "0.1"},
+                1,
+                "",
+                "Начальное значение не число\n"}),
+    CaseName());
+
+// A value out of range gets the range the check accepts, in the unit typed and with the
+// separator in use; each stated end is itself accepted (see CliRangeTest).
+INSTANTIATE_TEST_SUITE_P(
+    AcceptedRange, CliTest,
+    testing::Values(
+        CliCase{{"PressureAbove"}, {"state", "p", "30"}, 1, "", kOutOfRange + kPressureRange},
+        CliCase{{"PressureWithDecimalComma"},
+                {"state", "p", "0,0001", "--decimal-comma"},
+                1,
+                "",
+                kOutOfRange + "допустимо: от 0,0006110001 до 22,12899 МПа\n"},
+        CliCase{{"Pascal"},
+                {"state", "p", "100", "--unit", "Pa"},
+                1,
+                "",
+                kOutOfRange + "допустимо: от 611.0001 до 22128999 Па\n"},
+        CliCase{{"Atmospheres"},
+                {"state", "p", "300", "--unit", "at"},
+                1,
+                "",
+                kOutOfRange + "допустимо: от 0.00623047 до 225.653 атм.\n"},
+        CliCase{{"Kelvin"},
+                {"state", "T", "273.15"},
+                1,
+                "",
+                kOutOfRange + "допустимо: от 273.29 до 623.16 К\n"},
+        CliCase{{"CelsiusTypedWithLatinC"},
+                {"state", "T", "0", "--unit", "°C"},
+                1,
+                "",
+                kOutOfRange + "допустимо: от 0.14 до 350.01 °С\n"},
+        CliCase{{"TechnicalEntropy"},
+                {"state", "s2", "9", "--unit", "kcal/(kg*C)"},
+                1,
+                "",
+                kOutOfRange + "допустимо: от 1.160767 до 2.145099 ккал/(кг·°С)\n"},
+        CliCase{{"EnthalpyBelow"},
+                {"state", "h1", "0.5"},
+                1,
+                "",
+                kOutOfRange + "допустимо: от 1.06 до 1875.34 кДж/кг\n"}),
+    CaseName());
+
+INSTANTIATE_TEST_SUITE_P(
+    Output, CliTest,
+    testing::Values(
+        CliCase{{"TableWithoutHeader"},
+                {"table", "p", "1", "2", "1", "--show", "T", "--no-header", "--format", "csv"},
+                0,
+                "1,453.04000\r\n2,485.53000\r\n",
+                ""},
+        CliCase{{"AlignedTableWithoutHeader"},
+                {"table", "p", "9", "10", "1", "--show", "T", "--no-header"},
+                0,
+                " 9  576.50000\n10  584.15000\n",
+                ""},
+        // The mark, then exactly what is written without it.
+        CliCase{{"ByteOrderMarkBeforeCsv"},
+                {"state", "p", "1", "--format", "csv", "--decimal-comma", "--show", "T", "--bom"},
+                0,
+                "\xEF\xBB\xBFТемпература;453,04000;К\r\n",
+                ""},
+        CliCase{{"ByteOrderMarkBeforeTsv"},
+                {"table", "p", "1", "1", "1", "--format", "tsv", "--show", "T", "--bom"},
+                0,
+                "\xEF\xBB\xBFДавление, МПа\tТемпература, К\n1\t453.04000\n",
+                ""},
+        // Nothing written: no mark either.
+        CliCase{{"NoByteOrderMarkWithoutOutput"},
+                {"state", "p", "30", "--format", "csv", "--bom"},
+                1,
+                "",
+                kOutOfRange + kPressureRange},
+        CliCase{{"FullPrecisionTable"},
+                {"table", "p", "1", "2", "1", "--show", "T", "--precision", "full", "--format",
+                 "tsv", "--decimal-comma"},
+                0,
+                "Давление, МПа\tТемпература, К\n1\t453,0356323914667\n2\t485,53453531849016\n",
+                ""},
+        // Wet steam has rows of its own whatever --show says.
+        CliCase{{"WetIgnoresTheShownList"},
+                {"wet", "p", "1", "--dryness", "1", "--show", "p", "--format", "tsv"},
+                0,
+                "Давление\t1.00000000000\tМПа\n"
+                "Температура\t453.04000\tК\n"
+                "Степень сухости\t1.0000\t\n"
+                "Влажность\t0.00\t%\n"
+                "Энтальпия влажного пара\t2777.120\tкДж/кг\n"
+                "Энтропия влажного пара\t6.5850\tкДж/(кг·К)\n"
+                "Удельный объем влажного пара\t0.1943489\tкуб.м/кг\n",
+                ""}),
     CaseName());
 
 struct UsageCase : TableCase {
@@ -294,9 +433,9 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"DrynessHasNoUnit"},
                   {"wet", "p", "1", "--dryness", "0.5", "--mixture-unit", "kJ/kg"},
                   "единица «kJ/kg» не подходит для свойства «Степень сухости»"},
-        UsageCase{{"LatinLookalikeIsNoUnit"},
-                  {"state", "T", "100", "--unit", "°C"},
-                  "единица «°C» не подходит для свойства «Температура»"},
+        UsageCase{{"LatinLookalikeOfAnotherUnit"},
+                  {"state", "p", "1", "--unit", "MПa"},
+                  "единица «MПa» не подходит для свойства «Давление»"},
         UsageCase{{"MissingArgument"}, {"table", "p", "0", "1"}, "не хватает аргументов"},
         UsageCase{{"ExtraArgument"}, {"state", "p", "1", "2"}, "лишний аргумент: 2"},
         UsageCase{
@@ -318,7 +457,26 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"UnknownKeyBesideAll"},
                   {"state", "p", "1", "--show", "all,x"},
                   "неизвестное свойство в --show: x"},
-        UsageCase{{"AllIsNoKnownProperty"}, {"state", "all", "1"}, "неизвестное свойство: all"}),
+        UsageCase{{"AllIsNoKnownProperty"}, {"state", "all", "1"}, "неизвестное свойство: all"},
+        // The known property is never a row: nothing would be computed.
+        UsageCase{{"OnlyTheKnownShown"},
+                  {"state", "p", "1", "--show", "p"},
+                  "--show: кроме известного свойства выводить нечего"},
+        UsageCase{{"OnlyTheKnownShownByName"},
+                  {"table", "T", "300", "310", "10", "--show", "Температура,T"},
+                  "--show: кроме известного свойства выводить нечего"},
+        UsageCase{{"NoHeaderOutsideTable"},
+                  {"state", "p", "1", "--no-header"},
+                  "--no-header: только для команды table"},
+        UsageCase{{"PrecisionOtherThanFull"},
+                  {"state", "p", "1", "--precision", "17"},
+                  "--precision: ожидается full"},
+        UsageCase{{"FullPrecisionForWet"},
+                  {"wet", "p", "1", "--dryness", "0.5", "--precision", "full"},
+                  "--precision full: только для команд state и table"},
+        UsageCase{{"ByteOrderMarkBeforeText"},
+                  {"table", "p", "1", "2", "1", "--bom"},
+                  "--bom: только для --format csv или tsv"}),
     CaseName());
 
 std::string OutputOnly(std::string_view name) {
@@ -362,7 +520,16 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"MixtureUnit"},
                   {"wet", "p", "1", "--enthalpy", "2000", "--mixture-unit", "kJ/kg",
                    "--mixture-unit", "kcal/kg"},
-                  "параметр --mixture-unit указан дважды"}),
+                  "параметр --mixture-unit указан дважды"},
+        UsageCase{{"ByteOrderMark"},
+                  {"state", "p", "1", "--format", "csv", "--bom", "--bom"},
+                  "параметр --bom указан дважды"},
+        UsageCase{{"NoHeader"},
+                  {"table", "p", "1", "2", "1", "--no-header", "--no-header"},
+                  "параметр --no-header указан дважды"},
+        UsageCase{{"Precision"},
+                  {"state", "p", "1", "--precision", "full", "--precision", "full"},
+                  "параметр --precision указан дважды"}),
     CaseName());
 
 // Text from the command line comes back with control characters, backslashes and bytes that
@@ -400,6 +567,131 @@ TEST(CliVersionTest, PrintsTheVersion) {
   const ProcessResult result = RunCli({"--version"});
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out, "mirelt-cli 1.0.0\n");
+}
+
+// -h and -V are --help and --version, alone or after a command.
+TEST(CliShortFlagsTest, AreTheLongOnes) {
+  for (const auto& [shortFlag, longFlag] : {std::pair{"-h", "--help"}, {"-V", "--version"}}) {
+    SCOPED_TRACE(shortFlag);
+    const ProcessResult expected = RunCli({longFlag});
+    for (const Words& arguments : {Words{shortFlag}, Words{"state", "p", "1", shortFlag}}) {
+      const ProcessResult result = RunCli(arguments);
+      EXPECT_EQ(result.status, 0);
+      EXPECT_EQ(result.out, expected.out);
+      EXPECT_EQ(result.err, "");
+    }
+  }
+}
+
+// The lines of `text` from the one starting with `first` to before the next empty line.
+std::vector<std::string> Block(const std::string& text, std::string_view first) {
+  std::vector<std::string> lines;
+  std::size_t at = text.find("\n" + std::string(first));
+  while (at != std::string::npos && at + 1 < text.size() && text[at + 1] != '\n') {
+    const std::size_t end = text.find('\n', at + 1);
+    lines.push_back(text.substr(at + 1, end - at - 1));
+    at = end;
+  }
+  return lines;
+}
+
+// Three groups, the last of its own for --help, --version and --; every description starts
+// in one column, the widest option two blanks before it.
+TEST(CliHelpTest, GroupsTheOptionsInOneColumn) {
+  const std::vector<std::string> lines = Block(RunCli({"--help"}).out, "Параметры");
+  ASSERT_FALSE(lines.empty());
+  std::vector<std::string> titles;
+  std::optional<std::size_t> column;
+  for (const std::string& line : lines) {
+    SCOPED_TRACE(line);
+    if (!line.starts_with("  ")) {
+      titles.push_back(line);
+      continue;
+    }
+    // An option stands at 2, its description after a gap; a description going on stands alone.
+    std::size_t description = line.find_first_not_of(' ');
+    if (description == 2) description = line.find_first_not_of(' ', line.find("  ", 2));
+    const std::size_t at = CharacterCount(line.substr(0, description));
+    EXPECT_EQ(at, column.value_or(at));
+    column = at;
+  }
+  EXPECT_EQ(titles, (std::vector<std::string>{
+                        "Параметры (до или после аргументов, каждый не более одного раза):",
+                        "СМЕСЬ (для wet, одно из):", "Прочие параметры:"}));
+  const std::string help = RunCli({"--help"}).out;
+  const auto others = help.find("Прочие параметры:");
+  for (const char* option : {"  --mixture-unit ЕДИНИЦА  ", "  --no-header  ", "  --bom  ",
+                             "  --precision full  "}) {
+    EXPECT_LT(help.find(option), others) << option;
+  }
+  for (const char* option : {"  -h, --help  ", "  -V, --version  ", "  --  "}) {
+    EXPECT_GT(help.find(option), others) << option;
+  }
+  EXPECT_NE(help.find("si — Интернациональная (по умолчанию), tech — Техническая"),
+            std::string::npos);
+}
+
+// The ends the range line states are accepted: typed back, neither is out of range.
+TEST(CliRangeTest, StatedEndsAreAccepted) {
+  CreatePropertyObjects();
+  std::vector<std::pair<std::string, std::string>> pairs;  // key, unit
+  for (std::size_t i = 0; i < PropertyList->size(); ++i) {
+    const TSWProperty& property = *(*PropertyList)[i].Object;
+    for (int unit = 1; unit <= property.UnitCount; ++unit) {
+      pairs.emplace_back(std::string(i == 0   ? "p"
+                                     : i == 1 ? "T"
+                                              : (*PropertyList)[i].Name),
+                         property.GetUnit(unit));
+    }
+  }
+  ReleasePropertyObjects();
+  const std::regex range("допустимо: от (\\S+) до (\\S+) (.+)\n");
+  for (const auto& [key, unit] : pairs) {
+    for (const char* separator : {".", ","}) {
+      SCOPED_TRACE(key + " " + unit + " " + separator);
+      Words arguments{"state", key, "1e30", "--unit", unit};
+      if (*separator == ',') arguments.push_back("--decimal-comma");
+      const ProcessResult above = RunCli(arguments);
+      std::smatch ends;
+      ASSERT_TRUE(std::regex_search(above.err, ends, range)) << above.err;
+      EXPECT_EQ(ends[3], unit);
+      for (const std::string& end : {ends[1].str(), ends[2].str()}) {
+        EXPECT_EQ(end.find(*separator == ',' ? '.' : ','), std::string::npos) << end;
+        arguments[2] = end;
+        EXPECT_EQ(RunCli(arguments).err.find("\nдопустимо: "), std::string::npos) << end;
+      }
+    }
+  }
+}
+
+// --precision full: each value is the shortest text that reads back to the double the window
+// rounds for display.
+TEST(CliFullPrecisionTest, ReadsBackToTheComputedDoubles) {
+  CreatePropertyObjects();
+  SetAsTheWindowStarts();
+  for (const PropertyEntry& entry : ResultPropertyList()) entry.Object->Show = true;
+  const CalcOutcome window = CalculateRows(0, (*PropertyList)[0].Name, "1", '.');
+  ASSERT_FALSE(window.Error);
+  std::vector<double> expected;
+  for (std::size_t i = 1; i < ResultPropertyList().size(); ++i) {
+    expected.push_back(ResultPropertyList()[i].Object->Value);
+  }
+  ReleasePropertyObjects();
+  const ProcessResult result =
+      RunCli({"state", "p", "1", "--show", "all", "--precision", "full", "--format", "tsv"});
+  EXPECT_EQ(result.status, 0);
+  std::vector<double> values;
+  std::regex cell("\t([^\t]*)\t");
+  for (std::sregex_iterator it(result.out.begin(), result.out.end(), cell), end; it != end; ++it) {
+    const std::string text = (*it)[1];
+    double value = 0;
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    EXPECT_TRUE(error == std::errc() && stop == text.data() + text.size()) << text;
+    EXPECT_LE(text.size(), 24u) << text;
+    values.push_back(value);
+  }
+  EXPECT_EQ(values, expected);
+  EXPECT_NE(result.out.find("Температура\t453.0356323914667\tК\n"), std::string::npos);
 }
 
 TEST(CliHelpTest, IsRussianAndNamesEveryKeyAndUnitTwin) {
@@ -450,6 +742,7 @@ TEST(CliUnitTwinTest, EachTwinReadsAsItsUnit) {
       {"p", "bar", "Бар", "10"},
       {"T", "K", "К", "400"},
       {"T", "C", "°С", "100"},
+      {"T", "°C", "°С", "100"},  // with a Latin C
       {"h1", "kJ/kg", "кДж/кг", "500"},
       {"h1", "kcal/kg", "ккал/кг", "100"},
       {"s2", "kJ/(kg*K)", "кДж/(кг·К)", "7"},
@@ -499,12 +792,6 @@ std::vector<ResultRow> LibraryRows(int known, const std::string& value, char sep
   ReleasePropertyObjects();
   EXPECT_FALSE(outcome.Error.has_value());
   return outcome.Rows;
-}
-
-// Characters, not bytes: the aligned text pads by what a terminal shows.
-std::size_t CharacterCount(std::string_view text) {
-  return std::ranges::count_if(
-      text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
 }
 
 struct RowsCase : TableCase {
