@@ -13,8 +13,9 @@ set(CPACK_PACKAGE_CONTACT "The Mirelt developers <mirelt@users.noreply.github.co
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# Qt and the C++ runtime from the executable's links; the fonts its windows name.
+# Qt and the C++ runtime from the executable's links; the fonts its windows name; Qt's Russian
+# texts for the standard dialogs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

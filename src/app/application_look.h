@@ -6,4 +6,10 @@ namespace mirelt {
 // application object exists.
 void SetApplicationLook();
 
+// Qt's own texts (the file dialogs, the edit boxes' context menus) in Russian, from Qt's
+// translations (Debian qt6-translations-l10n); without them those texts stay English. The
+// program's own texts are not translated. Call once the application object exists; tells
+// whether the translations were found.
+bool LoadQtTranslations();
+
 }  // namespace mirelt

@@ -14,7 +14,7 @@ for field in 'Package: mirelt' 'Section: science' 'Maintainer: ' 'Description: '
   grep -q "^ $field" <<< "$info" || { echo "control field missing: $field"; exit 1; }
 done
 depends=$(dpkg-deb --field "$package" Depends)
-for dependency in libqt6widgets6 fonts-liberation; do
+for dependency in libqt6widgets6 fonts-liberation qt6-translations-l10n; do
   grep -q "$dependency" <<< "$depends" || { echo "no dependency on $dependency: $depends"; exit 1; }
 done
 
