@@ -1,6 +1,6 @@
 #pragma once
 
-// Runs mirelt-cli as a separate process and collects what it says.
+// Runs mirelt-cli (or another program) as a separate process and collects what it says.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -47,8 +47,9 @@ inline void Direct(posix_spawn_file_actions_t& actions, int fd, Sink sink,
   }
 }
 
-inline ProcessResult RunCli(const std::vector<std::string>& arguments, Sink out = Sink::kCaptured,
-                            Sink err = Sink::kCaptured) {
+inline ProcessResult RunProcess(const std::string& program,
+                                const std::vector<std::string>& arguments,
+                                Sink out = Sink::kCaptured, Sink err = Sink::kCaptured) {
   const auto dir = std::filesystem::temp_directory_path();
   const std::string stem = "mirelt-cli-test-" + std::to_string(::getpid());
   const auto outFile = dir / (stem + ".out");
@@ -57,14 +58,14 @@ inline ProcessResult RunCli(const std::vector<std::string>& arguments, Sink out 
   posix_spawn_file_actions_init(&actions);
   Direct(actions, 1, out, outFile);
   Direct(actions, 2, err, errFile);
-  std::vector<std::string> words{MIRELT_CLI_PATH};
+  std::vector<std::string> words{program};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   ProcessResult result;
   pid_t pid = 0;
-  if (posix_spawn(&pid, MIRELT_CLI_PATH, &actions, nullptr, argv.data(), environ) == 0) {
+  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
     int wait = 0;
     ::waitpid(pid, &wait, 0);
     result.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
@@ -75,6 +76,11 @@ inline ProcessResult RunCli(const std::vector<std::string>& arguments, Sink out 
   std::filesystem::remove(outFile);
   std::filesystem::remove(errFile);
   return result;
+}
+
+inline ProcessResult RunCli(const std::vector<std::string>& arguments, Sink out = Sink::kCaptured,
+                            Sink err = Sink::kCaptured) {
+  return RunProcess(MIRELT_CLI_PATH, arguments, out, err);
 }
 
 }  // namespace mirelt
