@@ -138,8 +138,8 @@ std::string ExtrapolatedWarning(std::string_view where, char decimalSeparator) {
 }
 
 std::string AcceptedRangeText(std::string_view from, std::string_view to, std::string_view unit) {
-  return "допустимо: от " + std::string(from) + " до " + std::string(to) + " " +
-         std::string(unit) + "\n";
+  return "допустимо: от " + std::string(from) + " до " + std::string(to) + " " + std::string(unit) +
+         "\n";
 }
 
 std::string WriteFailedText(std::string_view reason) {

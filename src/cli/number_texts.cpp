@@ -22,9 +22,8 @@ std::string WithSeparator(std::string text, char decimalSeparator) {
 // decimals dropped.
 std::string Fixed(double value, int decimals) {
   char buffer[512];
-  const auto [end, error] =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
-                    std::max(decimals, 0));
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                          std::chars_format::fixed, std::max(decimals, 0));
   std::string text(buffer, error == std::errc() ? end : buffer);
   if (text.find('.') != std::string::npos) {
     text.erase(text.find_last_not_of('0') + 1);

@@ -29,8 +29,8 @@ void SetUpProperties(const CliRequest& request) {
 }
 
 // The cells in the requested format, after the byte-order mark when asked.
-void WriteCells(const Cells& cells, const CliRequest& request,
-                const std::vector<bool>& alignRight, std::ostream& out) {
+void WriteCells(const Cells& cells, const CliRequest& request, const std::vector<bool>& alignRight,
+                std::ostream& out) {
   if (request.byteOrderMark) out << kUtf8ByteOrderMark;
   switch (request.format) {
     case OutputFormat::kCsv:
@@ -90,7 +90,8 @@ void WarnIfExtrapolated(double pressure, const CliRequest& request, std::ostream
 int RunState(const CliRequest& request, std::ostream& out, std::ostream& err) {
   CalcOutcome outcome = CalculateRows(request.known, (*PropertyList)[request.known].Name,
                                       request.values[0], request.decimalSeparator);
-  if (outcome.Error) return ValueRefused(*outcome.Error, KnownValueHint(*outcome.Error, request), err);
+  if (outcome.Error)
+    return ValueRefused(*outcome.Error, KnownValueHint(*outcome.Error, request), err);
   if (request.fullPrecision) {
     const std::vector<std::string> values = FullPrecisionValues(outcome.Pressure, request);
     for (std::size_t i = 0; i < values.size(); ++i) outcome.Rows[i].ValueText = values[i];

@@ -26,8 +26,7 @@ double AcceptedEdge(const Accepts& accepts, double guess, double outward) {
 
 // The smallest and largest doubles `accepts` lets through, from guesses near them.
 template <typename Accepts>
-std::pair<double, double> AcceptedEdges(const Accepts& accepts, double lowGuess,
-                                        double highGuess) {
+std::pair<double, double> AcceptedEdges(const Accepts& accepts, double lowGuess, double highGuess) {
   constexpr double kInfinity = std::numeric_limits<double>::infinity();
   return {AcceptedEdge(accepts, lowGuess, -kInfinity), AcceptedEdge(accepts, highGuess, kInfinity)};
 }

@@ -16,8 +16,8 @@ namespace {
 const std::filesystem::path kSource = MIRELT_SOURCE_DIR;
 
 struct Example {
-  std::string where;    // file and line
-  std::string command;  // as a shell reads it
+  std::string where;                 // file and line
+  std::string command;               // as a shell reads it
   std::optional<std::string> shown;  // the output the document shows, if it shows any
 };
 
@@ -42,7 +42,8 @@ std::vector<Example> ReadmeExamples() {
       collecting = false;
     } else if (inBlock && line.starts_with("$ ")) {
       collecting = line.starts_with("$ mirelt-cli ");
-      if (collecting) examples.push_back({"README.md:" + std::to_string(i + 1), line.substr(2), {}});
+      if (collecting)
+        examples.push_back({"README.md:" + std::to_string(i + 1), line.substr(2), {}});
     } else if (collecting && line.empty()) {
       collecting = false;
     } else if (collecting) {
@@ -61,7 +62,8 @@ std::vector<Example> ManualExamples(const std::string& page) {
     if (lines[i].starts_with(".SH")) inExamples = lines[i] == ".SH EXAMPLES";
     if (!inExamples || !lines[i].starts_with("mirelt-cli ")) continue;
     examples.push_back({page + ":" + std::to_string(i + 1),
-                        std::regex_replace(lines[i], std::regex(R"(\\-)"), "-"), {}});
+                        std::regex_replace(lines[i], std::regex(R"(\\-)"), "-"),
+                        {}});
   }
   return examples;
 }
@@ -107,9 +109,9 @@ TEST(DocumentsTest, EveryExampleRunsAsShown) {
 
 // A desktop entry with one main category shows once in the application menu.
 TEST(DocumentsTest, DesktopEntryHasOneMainCategory) {
-  const std::vector<std::string> main{"AudioVideo", "Audio", "Video",   "Development", "Education",
-                                      "Game",       "Graphics", "Network", "Office",   "Science",
-                                      "Settings",   "System",   "Utility"};
+  const std::vector<std::string> main{
+      "AudioVideo", "Audio",  "Video",   "Development", "Education", "Game",   "Graphics",
+      "Network",    "Office", "Science", "Settings",    "System",    "Utility"};
   std::smatch categories;
   const std::string entry = ReadWhole(kSource / "packaging" / "mirelt.desktop");
   ASSERT_TRUE(std::regex_search(entry, categories, std::regex(R"(\nCategories=([^\n]*))")));
