@@ -76,6 +76,8 @@ TDiagramForm::TDiagramForm(QWidget* owner)
   connect(BtnCopy, &QPushButton::clicked, this, &TDiagramForm::BtnCopyClick);
   BtnSave = NewButton(this, "BtnSave", QStringLiteral("Сохранить..."), 0, 0);
   connect(BtnSave, &QPushButton::clicked, this, &TDiagramForm::BtnSaveClick);
+  BtnClose = NewButton(this, "BtnClose", QStringLiteral("Закрыть"), 0, 0);
+  connect(BtnClose, &QPushButton::clicked, this, &QDialog::close);
   WritePicture = [this](QIODevice& device, PictureFormat format) {
     return WritePictureOf(device, format);
   };
@@ -86,8 +88,9 @@ TDiagramForm::TDiagramForm(QWidget* owner)
 void TDiagramForm::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   DiagramView->setGeometry(0, 0, width(), height() - kButtonRow);
-  BtnCopy->move(width() - 164, height() - 31);
-  BtnSave->move(width() - 82, height() - 31);
+  BtnCopy->move(width() - 246, height() - 31);
+  BtnSave->move(width() - 164, height() - 31);
+  BtnClose->move(width() - 82, height() - 31);
 }
 
 void TDiagramForm::SetScene(const DiagramScene& scene) {
@@ -95,6 +98,8 @@ void TDiagramForm::SetScene(const DiagramScene& scene) {
   scene_ = scene;
   DiagramView->update();
 }
+
+DiagramLayout TDiagramForm::Layout() const { return LayOutDiagram(DiagramView->rect(), scene_); }
 
 QImage TDiagramForm::Picture() const {
   QImage picture(DiagramView->size(), QImage::Format_RGB32);

@@ -22,6 +22,10 @@ class TDiagramForm : public QDialog {
 
   void SetScene(const DiagramScene& scene);
   const DiagramScene& Scene() const { return scene_; }
+  // Where the view draws each part at its present size.
+  DiagramLayout Layout() const;
+  // The picture "Копировать" and "Сохранить..." give, as the view shows it.
+  QImage Picture() const;
 
   // Handlers.
   void BtnCopyClick();
@@ -33,6 +37,7 @@ class TDiagramForm : public QDialog {
   QWidget* DiagramView;
   QPushButton* BtnCopy;
   QPushButton* BtnSave;
+  QPushButton* BtnClose;
   // Paints the picture into the device in the format; false when the writer fails. Tests
   // replace it to make the writer fail.
   std::function<bool(QIODevice& device, PictureFormat format)> WritePicture;
@@ -41,7 +46,6 @@ class TDiagramForm : public QDialog {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  QImage Picture() const;
   bool WritePictureOf(QIODevice& device, PictureFormat format) const;
   DiagramScene scene_;
 };

@@ -1,26 +1,30 @@
 #include "app/diagram_painter.h"
 
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
 #include "app/fonts.h"
 #include "app/gui_text.h"
 #include "calculation/calculation.h"
-#include "diagram/diagram.h"
 #include "properties/properties.h"
-#include "wet_steam/wet_steam.h"
 
 namespace mirelt {
 namespace {
 
 const QColor kGridColour(225, 225, 225);
-const QColor kDomeColour(20, 60, 160);
-const QColor kIsobarColour(190, 30, 30);
-const QColor kWetColour(20, 130, 40);
 constexpr int kTargetTicks = 7;
+// A bound a rounding error away from a tick is that tick (s′ at the triple point is 0).
+constexpr double kSlack = 1e-6;
+constexpr double kMarkRadius = 4;
+constexpr double kLineHeight = 16;
+constexpr double kPadding = 6;
+constexpr double kKeyWidth = 24;
+constexpr double kEntryGap = 4;
+constexpr double kInset = 8;      // the legend from the plot's frame
+constexpr double kClearance = 3;  // the legend from anything drawn
 
 // 1, 2 or 5 times a power of ten, near `span` / kTargetTicks.
 double TickStep(double span) {
@@ -32,21 +36,38 @@ double TickStep(double span) {
   return 10 * power;
 }
 
-struct Axis {
-  double from;
-  double to;
-  double step;
+// From the tick at or below `low` to the tick at or above `high`.
+DiagramAxis AxisAround(double low, double high) {
+  const double step = TickStep(high - low);
+  return {std::floor(low / step + kSlack) * step, std::ceil(high / step - kSlack) * step, step};
+}
 
-  static Axis Around(double low, double high) {
-    const double step = TickStep(high - low);
-    // A bound a rounding error away from a tick is that tick (s′ at the triple point is 0).
-    constexpr double kSlack = 1e-6;
-    return {std::floor(low / step + kSlack) * step, std::ceil(high / step - kSlack) * step, step};
+// From `from` itself to the tick at or above `high`.
+DiagramAxis AxisFrom(double from, double high) {
+  const double step = TickStep(high - from);
+  return {from, std::ceil(high / step - kSlack) * step, step};
+}
+
+int Decimals(const DiagramAxis& axis) {
+  return std::max(0, static_cast<int>(-std::floor(std::log10(axis.step))));
+}
+
+// The axis start, then the multiples of the step up to the end; a multiple too close to the
+// start for its label is left out.
+std::vector<double> Ticks(const DiagramAxis& axis) {
+  std::vector<double> ticks{axis.from};
+  for (double k = std::floor(axis.from / axis.step + kSlack) + 1; k * axis.step <= axis.to + kSlack;
+       ++k) {
+    if (k * axis.step - axis.from > axis.step / 4) ticks.push_back(k * axis.step);
   }
-  int Decimals() const { return std::max(0, static_cast<int>(-std::floor(std::log10(step)))); }
-};
+  return ticks;
+}
+
+QFont DiagramFont() { return SansSerif(11); }
 
 QString Number(double value, int decimals) { return QLocale().toString(value, 'f', decimals); }
+
+QString Text(std::string_view text) { return ToQt(std::string(text)); }
 
 // A value as the windows write it, with its unit: `kind` tells the digits and the unit.
 QString ShownText(const TSWProperty& kind, double value) {
@@ -54,136 +75,296 @@ QString ShownText(const TSWProperty& kind, double value) {
               kind.OutUnit);
 }
 
+QString PressureLine(double p, int unitSystem) {
+  auto pressure = KindInUnitSystem<TPresSat>(unitSystem);
+  pressure.CalcValue(p);
+  return QStringLiteral("p = %1").arg(ShownText(pressure, pressure.Value));
+}
+
+QString TemperatureLine(double t, int unitSystem) {
+  return QStringLiteral("%1 = %2").arg(unitSystem == 1 ? "t" : "T",
+                                       ShownText(KindInUnitSystem<TTempSat>(unitSystem), t));
+}
+
+QString EntropyLine(const char* name, double s, int unitSystem) {
+  return QStringLiteral("%1 = %2").arg(QString::fromUtf8(name),
+                                       ShownText(KindInUnitSystem<TEntrpBW>(unitSystem), s));
+}
+
+// The rectangle of a text whose baseline starts at `baseline`.
+QRectF TextRect(const QFontMetricsF& metrics, const QString& text, const QPointF& baseline) {
+  return {baseline.x(), baseline.y() - metrics.ascent(), metrics.horizontalAdvance(text),
+          metrics.height()};
+}
+
 class Plot {
  public:
-  Plot(const QRectF& frame, Axis s, Axis t) : frame_(frame), s_(s), t_(t) {}
+  explicit Plot(const DiagramLayout& layout) : layout_(layout) {}
   QPointF At(const DiagramPoint& point) const {
-    return {frame_.left() + (point.s - s_.from) / (s_.to - s_.from) * frame_.width(),
-            frame_.bottom() - (point.t - t_.from) / (t_.to - t_.from) * frame_.height()};
+    const QRectF& frame = layout_.frame;
+    return {
+        frame.left() + (point.s - layout_.s.from) / (layout_.s.to - layout_.s.from) * frame.width(),
+        frame.bottom() -
+            (point.t - layout_.t.from) / (layout_.t.to - layout_.t.from) * frame.height()};
   }
-  const QRectF& Frame() const { return frame_; }
-  const Axis& S() const { return s_; }
-  const Axis& T() const { return t_; }
 
  private:
-  QRectF frame_;
-  Axis s_;
-  Axis t_;
+  const DiagramLayout& layout_;
 };
 
-void DrawGridAndAxes(QPainter& painter, const Plot& plot, int unitSystem) {
-  const QRectF& frame = plot.Frame();
+// Each branch of the dome, solid up to 623.15 K and dashed above.
+void LayOutDome(DiagramLayout& layout, const SaturationDome& dome) {
+  const Plot plot(layout);
+  for (const auto* branch : {&dome.water, &dome.steam}) {
+    for (std::size_t i = 0; i < branch->size(); ++i) {
+      const QPointF point = plot.At((*branch)[i]);
+      if (i == 0) layout.dome.moveTo(point);
+      if (i > 0 && i < dome.firstExtrapolated) layout.dome.lineTo(point);
+      if (i + 1 == dome.firstExtrapolated) layout.domeExtrapolated.moveTo(point);
+      if (i >= dome.firstExtrapolated) layout.domeExtrapolated.lineTo(point);
+    }
+  }
+}
+
+// A note whose bottom is `above` pixels over its point: left of `left`, or right of `right`
+// where the plot's edge or the axis title is in the way.
+QRectF NoteBeside(const DiagramLayout& layout, const QFontMetricsF& metrics, std::string_view note,
+                  const QPointF& left, const QPointF& right, double above) {
+  const double width = metrics.horizontalAdvance(Text(note));
+  const QRectF onLeft(left.x() - 6 - width, left.y() - above - metrics.height(), width,
+                      metrics.height());
+  if (onLeft.left() >= layout.frame.left() + 2 && !onLeft.intersects(layout.temperatureTitle)) {
+    return onLeft;
+  }
+  return onLeft.translated(right.x() + 6 - onLeft.left(), right.y() - left.y());
+}
+
+// The notes stand outside the dome, where it leaves the plot empty: the extrapolation's just
+// above where the dashed branches start, the critical point's above the point.
+void LayOutNotes(DiagramLayout& layout, const SaturationDome& dome, const QFontMetricsF& metrics,
+                 const DiagramPoint& critical) {
+  const Plot plot(layout);
+  const std::size_t start = dome.firstExtrapolated - 1;
+  layout.extrapolationNote = NoteBeside(layout, metrics, kExtrapolationNote,
+                                        plot.At(dome.water[start]), plot.At(dome.steam[start]), 2);
+  const QPointF top = plot.At(critical);
+  layout.criticalPointNote = NoteBeside(layout, metrics, kCriticalPointNote, top, top, 4);
+}
+
+// The isobars, the marked points and a legend entry for each state the scene shows.
+void LayOutStates(DiagramLayout& layout, const DiagramScene& scene) {
+  const Plot plot(layout);
+  const int units = scene.unitSystem;
+  const auto isobars = IsobarsOf(scene);
+  for (const SceneIsobar& isobar : isobars) {
+    const QColor colour = isobar.ofWetSteam ? kWetColour : kIsobarColour;
+    layout.isobars.push_back({colour,
+                              QLineF(plot.At(isobar.line.water), plot.At(isobar.line.steam)),
+                              !isobar.ofWetSteam});
+    if (isobar.ofWetSteam) continue;
+    layout.marks.push_back({colour, plot.At(isobar.line.water)});
+    layout.marks.push_back({colour, plot.At(isobar.line.steam)});
+    layout.legend.push_back(
+        {colour,
+         true,
+         {PressureLine(isobar.pressure, units), TemperatureLine(isobar.line.water.t, units),
+          EntropyLine("s′", isobar.line.water.s, units),
+          EntropyLine("s″", isobar.line.steam.s, units)}});
+  }
+  if (scene.wet) {
+    const DiagramPoint point = WetPointAt(scene.wet->pressure, scene.wet->dryness, units);
+    layout.marks.push_back({kWetColour, plot.At(point)});
+    layout.legend.push_back(
+        {kWetColour,
+         !isobars.empty() && isobars.back().ofWetSteam,
+         {PressureLine(scene.wet->pressure, units), TemperatureLine(point.t, units),
+          QStringLiteral("x = %1").arg(Number(scene.wet->dryness, 4)),
+          EntropyLine("s", point.s, units)}});
+  }
+}
+
+// Everything but the legend's place, in the plot `frame`.
+DiagramLayout LayOutPlot(const QRectF& frame, const DiagramScene& scene,
+                         const QFontMetricsF& metrics) {
+  DiagramLayout layout;
+  const SaturationDome& dome = DomeFor(scene.unitSystem);
+  const DiagramPoint critical = CriticalPoint(scene.unitSystem);
+  const auto [sLow, sHigh] = std::minmax({dome.water.front().s, dome.steam.front().s});
+  layout.frame = frame;
+  layout.s = AxisAround(std::min(0.0, sLow), sHigh);
+  layout.t =
+      AxisFrom(TemperatureAxisStart(scene.unitSystem), std::max(dome.water.back().t, critical.t));
+  layout.temperatureTitle = TextRect(metrics, Text(TemperatureAxisTitle(scene.unitSystem)),
+                                     frame.topLeft() + QPointF(6, 16));
+  LayOutDome(layout, dome);
+  LayOutNotes(layout, dome, metrics, critical);
+  LayOutStates(layout, scene);
+  layout.marks.push_back({kCriticalPointColour, Plot(layout).At(critical)});
+  return layout;
+}
+
+QSizeF LegendSize(const std::vector<LegendEntry>& legend, const QFontMetricsF& metrics) {
+  double width = 0;
+  double height = 2 * kPadding - kEntryGap;
+  for (const LegendEntry& entry : legend) {
+    for (const QString& line : entry.lines)
+      width = std::max(width, metrics.horizontalAdvance(line));
+    height += entry.lines.size() * kLineHeight + kEntryGap;
+  }
+  return {2 * kPadding + kKeyWidth + width, height};
+}
+
+bool Crosses(const QLineF& segment, const QRectF& rect) {
+  if (rect.contains(segment.p1()) || rect.contains(segment.p2())) return true;
+  const QLineF edges[] = {{rect.topLeft(), rect.topRight()},
+                          {rect.topRight(), rect.bottomRight()},
+                          {rect.bottomRight(), rect.bottomLeft()},
+                          {rect.bottomLeft(), rect.topLeft()}};
+  return std::any_of(std::begin(edges), std::end(edges), [&](const QLineF& edge) {
+    return segment.intersects(edge, nullptr) == QLineF::BoundedIntersection;
+  });
+}
+
+bool Crosses(const QPainterPath& path, const QRectF& rect) {
+  for (const QPolygonF& polygon : path.toSubpathPolygons()) {
+    for (qsizetype i = 1; i < polygon.size(); ++i) {
+      if (Crosses(QLineF(polygon[i - 1], polygon[i]), rect)) return true;
+    }
+  }
+  return false;
+}
+
+bool CoversNothing(const DiagramLayout& layout, const QRectF& place) {
+  const QRectF near = place.adjusted(-kClearance, -kClearance, kClearance, kClearance);
+  if (Crosses(layout.dome, near) || Crosses(layout.domeExtrapolated, near)) return false;
+  for (const DrawnIsobar& isobar : layout.isobars) {
+    if (Crosses(isobar.line, near)) return false;
+  }
+  for (const DrawnMark& mark : layout.marks) {
+    const QRectF disc(mark.at - QPointF(kMarkRadius, kMarkRadius),
+                      QSizeF(2 * kMarkRadius, 2 * kMarkRadius));
+    if (near.intersects(disc)) return false;
+  }
+  return !near.intersects(layout.temperatureTitle) && !near.intersects(layout.extrapolationNote) &&
+         !near.intersects(layout.criticalPointNote);
+}
+
+void DrawGridAndAxes(QPainter& painter, const DiagramLayout& layout, int unitSystem) {
+  const QRectF& frame = layout.frame;
+  const Plot plot(layout);
   const QFontMetricsF metrics(painter.font());
-  for (double s = plot.S().from; s <= plot.S().to + plot.S().step / 2; s += plot.S().step) {
-    const double x = plot.At({s, plot.T().from}).x();
+  for (const double s : Ticks(layout.s)) {
+    const double x = plot.At({s, layout.t.from}).x();
     painter.setPen(kGridColour);
     painter.drawLine(QPointF(x, frame.top()), QPointF(x, frame.bottom()));
     painter.setPen(Qt::black);
-    const QString label = Number(s, plot.S().Decimals());
+    const QString label = Number(s, Decimals(layout.s));
     painter.drawText(QPointF(x - metrics.horizontalAdvance(label) / 2, frame.bottom() + 16), label);
   }
-  for (double t = plot.T().from; t <= plot.T().to + plot.T().step / 2; t += plot.T().step) {
-    const double y = plot.At({plot.S().from, t}).y();
+  for (const double t : Ticks(layout.t)) {
+    const double y = plot.At({layout.s.from, t}).y();
     painter.setPen(kGridColour);
     painter.drawLine(QPointF(frame.left(), y), QPointF(frame.right(), y));
     painter.setPen(Qt::black);
-    const QString label = Number(t, plot.T().Decimals());
+    const QString label = Number(t, Decimals(layout.t));
     painter.drawText(QPointF(frame.left() - metrics.horizontalAdvance(label) - 6, y + 4), label);
   }
   painter.setPen(Qt::black);
   painter.drawRect(frame);
-  const QString sTitle = ToQt(std::string(EntropyAxisTitle(unitSystem)));
+  const QString sTitle = Text(EntropyAxisTitle(unitSystem));
   painter.drawText(
       QPointF(frame.center().x() - metrics.horizontalAdvance(sTitle) / 2, frame.bottom() + 34),
       sTitle);
-  painter.drawText(QPointF(frame.left() + 6, frame.top() + 16),
-                   ToQt(std::string(TemperatureAxisTitle(unitSystem))));
-}
-
-void DrawDome(QPainter& painter, const Plot& plot, const SaturationDome& dome) {
-  for (const auto* branch : {&dome.water, &dome.steam}) {
-    QPainterPath valid;
-    QPainterPath extrapolated;
-    for (std::size_t i = 0; i < branch->size(); ++i) {
-      const QPointF point = plot.At((*branch)[i]);
-      if (i < dome.firstExtrapolated) {
-        i == 0 ? valid.moveTo(point) : valid.lineTo(point);
-      }
-      if (i + 1 == dome.firstExtrapolated) extrapolated.moveTo(point);
-      if (i >= dome.firstExtrapolated) extrapolated.lineTo(point);
-    }
-    painter.setPen(QPen(kDomeColour, 2));
-    painter.drawPath(valid);
-    painter.setPen(QPen(kDomeColour, 2, Qt::DashLine));
-    painter.drawPath(extrapolated);
-  }
-  const QPointF top = plot.At(dome.water.back());
-  painter.setPen(kDomeColour);
-  painter.drawText(QPointF(top.x() + 8, top.y() + 4), ToQt(std::string(kExtrapolationNote)));
+  painter.drawText(layout.temperatureTitle, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                   Text(TemperatureAxisTitle(unitSystem)));
 }
 
 void Mark(QPainter& painter, const QPointF& at, const QColor& colour) {
   painter.setPen(QPen(colour, 1.5));
   painter.setBrush(colour);
-  painter.drawEllipse(at, 4, 4);
+  painter.drawEllipse(at, kMarkRadius, kMarkRadius);
   painter.setBrush(Qt::NoBrush);
+}
+
+void DrawCurves(QPainter& painter, const DiagramLayout& layout) {
+  painter.setPen(QPen(kDomeColour, 2));
+  painter.drawPath(layout.dome);
+  painter.setPen(QPen(kDomeColour, 2, Qt::DashLine));
+  painter.drawPath(layout.domeExtrapolated);
+  const auto flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
+  painter.setPen(kDomeColour);
+  painter.drawText(layout.extrapolationNote, flags, Text(kExtrapolationNote));
+  painter.setPen(kCriticalPointColour);
+  painter.drawText(layout.criticalPointNote, flags, Text(kCriticalPointNote));
+  for (const DrawnIsobar& isobar : layout.isobars) {
+    painter.setPen(QPen(isobar.colour, 2));
+    painter.drawLine(isobar.line);
+  }
+  for (const DrawnMark& mark : layout.marks) Mark(painter, mark.at, mark.colour);
+}
+
+void DrawLegend(QPainter& painter, const DiagramLayout& layout) {
+  if (layout.legend.empty()) return;
+  const QFontMetricsF metrics(painter.font());
+  const QRectF& box = layout.legendBox;
+  painter.setPen(Qt::gray);
+  painter.setBrush(Qt::white);
+  painter.drawRect(box);
+  double top = box.top() + kPadding;
+  for (const LegendEntry& entry : layout.legend) {
+    const QPointF key(box.left() + kPadding + kKeyWidth / 2 - 2, top + kLineHeight / 2);
+    if (entry.line) {
+      painter.setPen(QPen(entry.colour, 2));
+      painter.drawLine(key - QPointF(9, 0), key + QPointF(9, 0));
+    }
+    Mark(painter, key, entry.colour);
+    painter.setPen(Qt::black);
+    for (const QString& line : entry.lines) {
+      const double baseline = top + (kLineHeight + metrics.ascent() - metrics.descent()) / 2;
+      painter.drawText(QPointF(box.left() + kPadding + kKeyWidth, baseline), line);
+      top += kLineHeight;
+    }
+    top += kEntryGap;
+  }
 }
 
 }  // namespace
 
+// The legend goes to the first corner of the plot where it covers nothing drawn; with no such
+// corner the plot gives up a strip on its right to the legend.
+DiagramLayout LayOutDiagram(const QRectF& area, const DiagramScene& scene) {
+  const QFontMetricsF metrics(DiagramFont());
+  const QRectF frame = area.adjusted(64, 12, -16, -44);
+  DiagramLayout layout = LayOutPlot(frame, scene, metrics);
+  if (layout.legend.empty()) return layout;
+  const QSizeF size = LegendSize(layout.legend, metrics);
+  const QRectF inner = frame.adjusted(kInset, kInset, -kInset, -kInset);
+  const QPointF corners[] = {{inner.right() - size.width(), inner.top()},
+                             {inner.left(), inner.top()},
+                             {inner.right() - size.width(), inner.bottom() - size.height()},
+                             {inner.left(), inner.bottom() - size.height()}};
+  for (const QPointF& corner : corners) {
+    if (CoversNothing(layout, QRectF(corner, size))) {
+      layout.legendBox = QRectF(corner, size);
+      return layout;
+    }
+  }
+  layout = LayOutPlot(frame.adjusted(0, 0, -(size.width() + 2 * kInset), 0), scene, metrics);
+  layout.legendBox = QRectF(QPointF(layout.frame.right() + 2 * kInset, frame.top()), size);
+  return layout;
+}
+
 void PaintDiagram(QPainter& painter, const QRectF& area, const DiagramScene& scene) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setFont(SansSerif(11));
+  painter.setFont(DiagramFont());
   painter.fillRect(area, Qt::white);
-  const SaturationDome& dome = DomeFor(scene.unitSystem);
-  const auto [sLow, sHigh] = std::minmax({dome.water.front().s, dome.steam.front().s});
-  const Plot plot(area.adjusted(64, 12, -16, -44), Axis::Around(std::min(0.0, sLow), sHigh),
-                  Axis::Around(dome.water.front().t, dome.water.back().t));
-  DrawGridAndAxes(painter, plot, scene.unitSystem);
-  painter.setClipRect(plot.Frame());
-  DrawDome(painter, plot, dome);
-
-  QStringList legend;
-  if (scene.isobarPressure) {
-    const Isobar isobar = IsobarAt(*scene.isobarPressure, scene.unitSystem);
-    painter.setPen(QPen(kIsobarColour, 2));
-    painter.drawLine(plot.At(isobar.water), plot.At(isobar.steam));
-    Mark(painter, plot.At(isobar.water), kIsobarColour);
-    Mark(painter, plot.At(isobar.steam), kIsobarColour);
-    auto pressure = KindInUnitSystem<TPresSat>(scene.unitSystem);
-    pressure.CalcValue(*scene.isobarPressure);
-    const auto entropy = KindInUnitSystem<TEntrpBW>(scene.unitSystem);
-    legend << QStringLiteral("p = %1").arg(ShownText(pressure, pressure.Value))
-           << QStringLiteral("%1 = %2").arg(
-                  scene.unitSystem == 1 ? "t" : "T",
-                  ShownText(KindInUnitSystem<TTempSat>(scene.unitSystem), isobar.water.t))
-           << QStringLiteral("s′ = %1").arg(ShownText(entropy, isobar.water.s))
-           << QStringLiteral("s″ = %1").arg(ShownText(entropy, isobar.steam.s));
-  }
-  if (scene.wet) {
-    const DiagramPoint point =
-        WetPointAt(scene.wet->pressure, scene.wet->dryness, scene.unitSystem);
-    Mark(painter, plot.At(point), kWetColour);
-    legend << QStringLiteral("x = %1: s = %2")
-                  .arg(Number(scene.wet->dryness, 4),
-                       ShownText(KindInUnitSystem<TEntrpBW>(scene.unitSystem), point.s));
-  }
+  const DiagramLayout layout = LayOutDiagram(area, scene);
+  DrawGridAndAxes(painter, layout, scene.unitSystem);
+  painter.setClipRect(layout.frame);
+  DrawCurves(painter, layout);
   painter.setClipping(false);
-  if (!legend.isEmpty()) {
-    const QFontMetricsF metrics(painter.font());
-    double width = 0;
-    for (const QString& line : legend) width = std::max(width, metrics.horizontalAdvance(line));
-    const QRectF box(plot.Frame().right() - width - 20, plot.Frame().top() + 8, width + 12,
-                     legend.size() * 16 + 8);
-    painter.setPen(Qt::gray);
-    painter.setBrush(Qt::white);
-    painter.drawRect(box);
-    painter.setPen(Qt::black);
-    for (int i = 0; i < legend.size(); ++i) {
-      painter.drawText(QPointF(box.left() + 6, box.top() + 18 + 16 * i), legend[i]);
-    }
-  }
+  DrawLegend(painter, layout);
   painter.restore();
 }
 

@@ -1,5 +1,6 @@
 #include "diagram/diagram.h"
 
+#include <cmath>
 #include <map>
 
 #include "equations/equations.h"
@@ -9,10 +10,12 @@
 namespace mirelt {
 namespace {
 
-constexpr double kTriplePoint = 273.16;      // K
-constexpr double kHighestPressure = 22.129;  // MPa, the highest accepted known pressure
-constexpr int kSamplesValid = 350;           // 273.16 to 623.15 K, about one a kelvin
-constexpr int kSamplesExtrapolated = 120;    // 623.15 K to the top, five a kelvin
+constexpr double kTriplePoint = 273.16;              // K
+constexpr Extended kCriticalTemperature = 647.096L;  // K, IAPWS
+constexpr double kCriticalEntropy = 4.412;           // kJ/(kg·K), IAPWS
+constexpr double kHighestPressure = 22.129;          // MPa, the highest accepted known pressure
+constexpr int kSamplesValid = 350;                   // 273.16 to 623.15 K, about one a kelvin
+constexpr int kSamplesExtrapolated = 120;            // 623.15 K to the top, five a kelvin
 
 // The temperature as the windows show it: TTempSat's conversion of the saturation state.
 double ShownTemperature(Extended T, int unitSystem) {
@@ -67,6 +70,27 @@ DiagramPoint WetPointAt(double p, double x, int unitSystem) {
   return {
       KindInUnitSystem<TEntrpBW>(unitSystem).OutputValue(mixture ? mixture->entropy : EntropyBW(p)),
       ShownTemperature(SatTemperature(p), unitSystem)};
+}
+
+DiagramPoint CriticalPoint(int unitSystem) {
+  return {KindInUnitSystem<TEntrpBW>(unitSystem).OutputValue(kCriticalEntropy),
+          ShownTemperature(kCriticalTemperature, unitSystem)};
+}
+
+double TemperatureAxisStart(int unitSystem) {
+  return std::floor(ShownTemperature(kTriplePoint, unitSystem) / 10) * 10;
+}
+
+std::vector<SceneIsobar> IsobarsOf(const DiagramScene& scene) {
+  std::vector<SceneIsobar> isobars;
+  if (scene.isobarPressure) {
+    isobars.push_back(
+        {*scene.isobarPressure, IsobarAt(*scene.isobarPressure, scene.unitSystem), false});
+  }
+  if (scene.wet && scene.wet->pressure != scene.isobarPressure) {
+    isobars.push_back({scene.wet->pressure, IsobarAt(scene.wet->pressure, scene.unitSystem), true});
+  }
+  return isobars;
 }
 
 }  // namespace mirelt

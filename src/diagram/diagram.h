@@ -4,6 +4,7 @@
 // across it and a point of wet steam on it, in the units the windows show. No toolkit.
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace mirelt {
 
 inline constexpr std::string_view kDiagramTitle = "Диаграмма T–s";
 inline constexpr std::string_view kExtrapolationNote = "экстраполяция";
+inline constexpr std::string_view kCriticalPointNote = "критическая точка";
 
 // Axis titles of the unit system (0 SI, 1 technical).
 std::string_view TemperatureAxisTitle(int unitSystem);
@@ -44,5 +46,35 @@ Isobar IsobarAt(double p, int unitSystem);
 
 // The wet steam of dryness x at pressure p: on the isobar at the share x of its length.
 DiagramPoint WetPointAt(double p, double x, int unitSystem);
+
+// The critical point of water, 647.096 K and 4.412 kJ/(kg·K), in the windows' units.
+DiagramPoint CriticalPoint(int unitSystem);
+
+// Where the temperature axis starts: the round ten just below the triple point, 270 K or 0 °С.
+double TemperatureAxisStart(int unitSystem);
+
+// What the diagram shows: the dome in a unit system, the isobar of the main window's last
+// calculation and the state of the wet-steam window, each when there is one.
+struct DiagramScene {
+  int unitSystem = 0;
+  std::optional<double> isobarPressure;  // MPa
+  struct Wet {
+    double pressure;
+    double dryness;
+    bool operator==(const Wet&) const = default;
+  };
+  std::optional<Wet> wet;
+
+  bool operator==(const DiagramScene&) const = default;
+};
+
+// An isobar the scene draws: the main window's, then the wet steam's when it lies at another
+// pressure (or the main window has none).
+struct SceneIsobar {
+  double pressure;  // MPa
+  Isobar line;
+  bool ofWetSteam;
+};
+std::vector<SceneIsobar> IsobarsOf(const DiagramScene& scene);
 
 }  // namespace mirelt

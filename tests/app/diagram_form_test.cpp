@@ -6,10 +6,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QPainterPathStroker>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include "app/diagram_form.h"
+#include "app/diagram_painter.h"
 #include "app/wet_steam_form.h"
 #include "main_form_fixture.h"
 #include "support/table_case.h"
@@ -184,6 +186,149 @@ TEST_F(DiagramFormTest, FailedRenderIsReportedAndTheFileKeepsEveryByte) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.png"});
   }
 }
+
+// "Закрыть" as in the table window: the lower right corner, after "Копировать" and
+// "Сохранить..."; the window is hidden and shows again as it was left.
+TEST_F(DiagramFormTest, CloseButtonHidesTheWindowWhichShowsAgain) {
+  Start();
+  Compute("1");
+  auto* diagram = OpenBeside<TDiagramForm>(form->DiagramItem);
+  ASSERT_TRUE(diagram);
+  EXPECT_EQ(diagram->BtnClose->text(), "Закрыть");
+  EXPECT_EQ(diagram->BtnClose->size(), QSize(75, 25));
+  EXPECT_EQ(diagram->BtnClose->geometry().right(), diagram->width() - 8);
+  EXPECT_EQ(diagram->BtnClose->y(), diagram->BtnSave->y());
+  EXPECT_EQ(diagram->BtnSave->geometry().right() + 8, diagram->BtnClose->x());
+  EXPECT_EQ(diagram->BtnCopy->geometry().right() + 8, diagram->BtnSave->x());
+  diagram->BtnClose->click();
+  EXPECT_FALSE(diagram->isVisible());
+  EXPECT_EQ(OpenBeside<TDiagramForm>(form->DiagramItem), diagram);
+  EXPECT_TRUE(diagram->isVisible());
+  EXPECT_EQ(diagram->Scene().isobarPressure, 1.0);
+}
+
+// The main window at 1 МПа, the wet steam at 0,1 МПа: each state its own legend entry with the
+// values the windows show, the wet steam's isobar drawn in its colour.
+TEST_F(DiagramFormTest, WetSteamAtAnotherPressureHasItsOwnIsobarAndLegendLines) {
+  Start();
+  Compute("1");
+  auto* wet = OpenBeside<TWetSteamForm>(form->WetSteamItem);
+  wet->ValueBox->setText("0,1");
+  wet->MixtureValueBox->setText("0,9");
+  EXPECT_TRUE(Answering([&] { wet->BtnCount->click(); }).empty());
+  auto* diagram = OpenBeside<TDiagramForm>(form->DiagramItem);
+  const DiagramLayout layout = diagram->Layout();
+  ASSERT_EQ(layout.legend.size(), 2u);
+  EXPECT_EQ(layout.legend[0].lines,
+            QStringList({"p = 1,00000000000 МПа", "T = 453,04000 К", "s′ = 2,1384 кДж/(кг·К)",
+                         "s″ = 6,5850 кДж/(кг·К)"}));
+  EXPECT_EQ(layout.legend[1].lines, QStringList({"p = 0,10000000000 МПа", "T = 372,76000 К",
+                                                 "x = 0,9000", "s = 6,7532 кДж/(кг·К)"}));
+  ASSERT_EQ(layout.isobars.size(), 2u);
+  EXPECT_GT(layout.isobars[1].line.y1(), layout.isobars[0].line.y1()) << "colder, lower";
+}
+
+// The drawn path of the dome as it covers pixels: both branches under a pen of width 2.
+QPainterPath DrawnDome(const DiagramLayout& layout) {
+  QPainterPathStroker stroker;
+  stroker.setWidth(2);
+  return stroker.createStroke(layout.dome) + stroker.createStroke(layout.domeExtrapolated);
+}
+
+QRectF Disc(const DrawnMark& mark) { return {mark.at - QPointF(4, 4), QSizeF(8, 8)}; }
+
+// Every legend entry stands for one drawn state in its colour: a line key exactly where that
+// state's isobar is drawn, and a mark of its colour; nothing drawn lacks its entry.
+void ExpectLegendMatchesTheDrawing(const DiagramLayout& layout, const DiagramScene& scene) {
+  std::vector<QColor> states;
+  if (scene.isobarPressure) states.push_back(kIsobarColour);
+  if (scene.wet) states.push_back(kWetColour);
+  ASSERT_EQ(layout.legend.size(), states.size());
+  for (std::size_t i = 0; i < states.size(); ++i) {
+    const LegendEntry& entry = layout.legend[i];
+    EXPECT_EQ(entry.colour, states[i]);
+    const auto isobars =
+        std::count_if(layout.isobars.begin(), layout.isobars.end(),
+                      [&](const DrawnIsobar& isobar) { return isobar.colour == entry.colour; });
+    EXPECT_EQ(isobars, entry.line ? 1 : 0) << "entry " << i;
+    EXPECT_TRUE(std::any_of(layout.marks.begin(), layout.marks.end(),
+                            [&](const DrawnMark& mark) { return mark.colour == entry.colour; }));
+  }
+  const bool wetIsobar = scene.wet && scene.wet->pressure != scene.isobarPressure;
+  EXPECT_EQ(layout.isobars.size(), (scene.isobarPressure ? 1u : 0u) + (wetIsobar ? 1u : 0u));
+  for (const DrawnMark& mark : layout.marks) {
+    if (mark.colour == kCriticalPointColour) continue;
+    EXPECT_TRUE(std::any_of(layout.legend.begin(), layout.legend.end(),
+                            [&](const LegendEntry& entry) { return entry.colour == mark.colour; }));
+  }
+}
+
+// The legend covers nothing drawn: inside the plot clear of every curve, mark and note, or
+// beside the plot; the notes stand clear of the dome.
+void ExpectNothingCovered(const DiagramLayout& layout, const QRectF& view) {
+  const QPainterPath dome = DrawnDome(layout);
+  for (const QRectF& note : {layout.extrapolationNote, layout.criticalPointNote}) {
+    EXPECT_FALSE(dome.intersects(note));
+    EXPECT_TRUE(layout.frame.contains(note));
+  }
+  EXPECT_FALSE(layout.extrapolationNote.intersects(layout.criticalPointNote));
+  if (layout.legend.empty()) return;
+  const QRectF& legend = layout.legendBox;
+  EXPECT_TRUE(view.contains(legend));
+  EXPECT_TRUE(layout.frame.contains(legend) || !layout.frame.intersects(legend));
+  EXPECT_FALSE(dome.intersects(legend));
+  QPainterPathStroker stroker;
+  stroker.setWidth(2);
+  for (const DrawnIsobar& isobar : layout.isobars) {
+    QPainterPath line;
+    line.moveTo(isobar.line.p1());
+    line.lineTo(isobar.line.p2());
+    EXPECT_FALSE(stroker.createStroke(line).intersects(legend));
+  }
+  for (const DrawnMark& mark : layout.marks) EXPECT_FALSE(Disc(mark).intersects(legend));
+  for (const QRectF& text :
+       {layout.temperatureTitle, layout.extrapolationNote, layout.criticalPointNote}) {
+    EXPECT_FALSE(text.intersects(legend));
+  }
+}
+
+struct LayoutCase : TableCase {
+  DiagramScene scene;
+};
+
+class DiagramLayoutTest : public DiagramFormTest, public testing::WithParamInterface<LayoutCase> {};
+
+// At the first size and at the minimum one.
+TEST_P(DiagramLayoutTest, LegendMatchesTheDrawingAndCoversNothing) {
+  Start();
+  auto* diagram = OpenBeside<TDiagramForm>(form->DiagramItem);
+  diagram->SetScene(GetParam().scene);
+  const int system = GetParam().scene.unitSystem;
+  for (const QSize size : {diagram->size(), diagram->minimumSize()}) {
+    SCOPED_TRACE(size.width());
+    diagram->resize(size);
+    ASSERT_EQ(diagram->size(), size);
+    const DiagramLayout layout = diagram->Layout();
+    ExpectLegendMatchesTheDrawing(layout, GetParam().scene);
+    ExpectNothingCovered(layout, diagram->DiagramView->rect());
+    EXPECT_EQ(layout.t.from, system == 1 ? 0 : 270);
+    const auto critical =
+        std::count_if(layout.marks.begin(), layout.marks.end(),
+                      [](const DrawnMark& mark) { return mark.colour == kCriticalPointColour; });
+    EXPECT_EQ(critical, 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, DiagramLayoutTest,
+    testing::Values(LayoutCase{{"Nothing"}, {0, std::nullopt, std::nullopt}},
+                    LayoutCase{{"MainIsobar"}, {0, 1.0, std::nullopt}},
+                    LayoutCase{{"WetOnTheMainIsobar"}, {0, 1.0, DiagramScene::Wet{1.0, 0.9}}},
+                    LayoutCase{{"WetAtAnotherPressure"}, {0, 1.0, DiagramScene::Wet{0.1, 0.9}}},
+                    LayoutCase{{"WetOnly"}, {0, std::nullopt, DiagramScene::Wet{0.01, 0.2}}},
+                    LayoutCase{{"HighPressures"}, {0, 20.0, DiagramScene::Wet{15.0, 0.5}}},
+                    LayoutCase{{"Technical"}, {1, 1.0, DiagramScene::Wet{0.1, 0.9}}}),
+    CaseName());
 
 }  // namespace
 }  // namespace mirelt

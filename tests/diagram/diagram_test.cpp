@@ -67,5 +67,64 @@ TEST(DiagramTest, WetPointLiesOnTheIsobarAtItsShare) {
   }
 }
 
+// The critical point in the units of the dome: the technical values through the same
+// conversions (entropy factor, kelvin to degrees) as the windows' values.
+TEST(DiagramTest, CriticalPointInEitherUnitSystem) {
+  const DiagramPoint si = CriticalPoint(0);
+  EXPECT_EQ(si.t, 647.096);
+  EXPECT_EQ(si.s, 4.412);
+  const DiagramPoint technical = CriticalPoint(1);
+  EXPECT_EQ(technical.t, static_cast<double>(647.096L - 273.15L));
+  EXPECT_NEAR(technical.t, 373.946, 1e-9);
+  EXPECT_EQ(technical.s, static_cast<double>(4.412 * 0.23889L));
+  for (const int system : {0, 1}) {
+    const SaturationDome& dome = DomeFor(system);
+    const DiagramPoint point = CriticalPoint(system);
+    EXPECT_GT(point.s, dome.water.back().s - 0.1 * (system ? 0.23889 : 1)) << "near the top";
+    EXPECT_LT(point.s, dome.steam.back().s + 0.1 * (system ? 0.23889 : 1)) << "near the top";
+  }
+}
+
+// The round ten just below the triple point, not a tick of the step far below the dome.
+TEST(DiagramTest, TemperatureAxisStartsJustBelowTheTriplePoint) {
+  EXPECT_EQ(TemperatureAxisStart(0), 270);
+  EXPECT_EQ(TemperatureAxisStart(1), 0);
+  for (const int system : {0, 1}) {
+    EXPECT_LT(TemperatureAxisStart(system), DomeFor(system).water.front().t);
+  }
+}
+
+// The wet steam gets an isobar of its own only at another pressure than the main window's.
+struct IsobarsCase {
+  const char* name;
+  DiagramScene scene;
+  std::vector<std::pair<double, bool>> isobars;  // pressure, of the wet steam
+};
+
+TEST(DiagramTest, IsobarsOfTheScene) {
+  const IsobarsCase cases[] = {
+      {"nothing", {0, std::nullopt, std::nullopt}, {}},
+      {"main only", {0, 1.0, std::nullopt}, {{1.0, false}}},
+      {"wet at the same pressure", {0, 1.0, DiagramScene::Wet{1.0, 0.9}}, {{1.0, false}}},
+      {"wet at another pressure",
+       {0, 1.0, DiagramScene::Wet{0.1, 0.9}},
+       {{1.0, false}, {0.1, true}}},
+      {"wet only", {1, std::nullopt, DiagramScene::Wet{0.1, 0.5}}, {{0.1, true}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto isobars = IsobarsOf(c.scene);
+    ASSERT_EQ(isobars.size(), c.isobars.size());
+    for (std::size_t i = 0; i < isobars.size(); ++i) {
+      EXPECT_EQ(isobars[i].pressure, c.isobars[i].first);
+      EXPECT_EQ(isobars[i].ofWetSteam, c.isobars[i].second);
+      const Isobar expected = IsobarAt(c.isobars[i].first, c.scene.unitSystem);
+      EXPECT_EQ(isobars[i].line.water.s, expected.water.s);
+      EXPECT_EQ(isobars[i].line.steam.s, expected.steam.s);
+      EXPECT_EQ(isobars[i].line.water.t, expected.water.t);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace mirelt
