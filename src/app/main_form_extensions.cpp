@@ -44,13 +44,13 @@ void ShowBeside(QWidget* owner, Form*& form) {
   if (!form) form = new Form(owner);
   if (!form->isVisible()) {
     const QVariant placed = form->property(kPlacedAt);
-    const std::optional<QPoint> movedTo =
-        placed.isValid() && placed.toPoint() != form->pos() ? std::optional(form->pos())
-                                                            : std::nullopt;
+    const std::optional<QPoint> movedTo = placed.isValid() && placed.toPoint() != form->pos()
+                                              ? std::optional(form->pos())
+                                              : std::nullopt;
     // Frames are not known before a window shows: take the main window's.
     const QSize frame = form->size() + owner->frameGeometry().size() - owner->size();
-    form->move(PlaceBeside(owner->frameGeometry(), frame, owner->screen()->availableGeometry(),
-                           movedTo));
+    form->move(
+        PlaceBeside(owner->frameGeometry(), frame, owner->screen()->availableGeometry(), movedTo));
     form->setProperty(kPlacedAt, form->pos());
   }
   form->show();

@@ -25,7 +25,8 @@ QPoint PlaceBeside(const QRect& mainFrame, const QSize& frame, const QRect& scre
   const int left = mainFrame.left() - kGap - frame.width();
   const int roomRight = screen.right() + 1 - right;
   const int roomLeft = left + frame.width() - screen.left();
-  const bool toTheLeft = roomRight < frame.width() && (left >= screen.left() || roomLeft > roomRight);
+  const bool toTheLeft =
+      roomRight < frame.width() && (left >= screen.left() || roomLeft > roomRight);
   return Inside({toTheLeft ? left : right, mainFrame.top()}, frame, screen);
 }
 

@@ -19,7 +19,7 @@ struct Finished {
 // Runs the program without any display, or with `display` as DISPLAY; standard output goes
 // to `outFile` when given.
 Finished Start(const QStringList& arguments, const QString& display = {},
-          const QString& outFile = {}) {
+               const QString& outFile = {}) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
     environment.remove(QString::fromLatin1(name));
@@ -81,8 +81,8 @@ TEST(ProgramStartTest, WithoutDisplayMessageAndStatusOne) {
   EXPECT_EQ(run.exit, QProcess::NormalExit);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "mirelt: нет дисплея для окна; без него запустите: xvfb-run -a " MIRELT_PATH
-                     "\n");
+  EXPECT_EQ(run.err,
+            "mirelt: нет дисплея для окна; без него запустите: xvfb-run -a " MIRELT_PATH "\n");
 }
 
 TEST(ProgramStartTest, UnreachableDisplayMessageAndStatusOne) {
@@ -90,8 +90,9 @@ TEST(ProgramStartTest, UnreachableDisplayMessageAndStatusOne) {
   EXPECT_EQ(run.exit, QProcess::NormalExit);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
-  EXPECT_TRUE(run.err.endsWith("mirelt: дисплей «:999» недоступен; без него запустите: "
-                               "xvfb-run -a " MIRELT_PATH "\n"))
+  EXPECT_TRUE(
+      run.err.endsWith("mirelt: дисплей «:999» недоступен; без него запустите: "
+                       "xvfb-run -a " MIRELT_PATH "\n"))
       << run.err.toStdString();
 }
 

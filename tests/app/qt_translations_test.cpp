@@ -79,7 +79,8 @@ TEST_F(QtTranslationsTest, StandardTextsRussianOwnTextsUnchanged) {
   const QString englishLookIn = englishDialog.labelText(QFileDialog::LookIn);
 
   if (!LoadQtTranslations()) {
-    GTEST_SKIP() << "no qtbase_ru in " << QLibraryInfo::path(QLibraryInfo::TranslationsPath).toStdString()
+    GTEST_SKIP() << "no qtbase_ru in "
+                 << QLibraryInfo::path(QLibraryInfo::TranslationsPath).toStdString()
                  << " (Debian qt6-translations-l10n)";
   }
 

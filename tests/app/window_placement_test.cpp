@@ -34,22 +34,54 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PlaceBesideTest,
     ::testing::Values(
         PlacementCase{"room on the right", {100, 50, 442, 350}, kWetSteam, kScreen, {}, {550, 50}},
-        PlacementCase{"no room on the right, room on the left", {700, 50, 442, 350}, kWetSteam,
-                      kScreen, {}, {208, 50}},
+        PlacementCase{"no room on the right, room on the left",
+                      {700, 50, 442, 350},
+                      kWetSteam,
+                      kScreen,
+                      {},
+                      {208, 50}},
         PlacementCase{"room on neither side, more on the right: against the right edge",
-                      {419, 200, 442, 350}, kTable, kScreen, {}, {250, 200}},
+                      {419, 200, 442, 350},
+                      kTable,
+                      kScreen,
+                      {},
+                      {250, 200}},
         PlacementCase{"room on neither side, more on the left: against the left edge",
-                      {500, 0, 442, 350}, QSize(900, 300), kScreen, {}, {0, 0}},
-        PlacementCase{"tops level, but not below the screen", {100, 600, 442, 200}, kWetSteam,
-                      kScreen, {}, {550, 460}},
-        PlacementCase{"larger than the screen: its top left corner", {100, 50, 442, 350},
-                      QSize(1400, 900), kScreen, {}, {0, 0}},
-        PlacementCase{"a second screen to the right of the first", {1300, 100, 442, 350},
-                      kWetSteam, {1280, 0, 1920, 1080}, {}, {1750, 100}},
+                      {500, 0, 442, 350},
+                      QSize(900, 300),
+                      kScreen,
+                      {},
+                      {0, 0}},
+        PlacementCase{"tops level, but not below the screen",
+                      {100, 600, 442, 200},
+                      kWetSteam,
+                      kScreen,
+                      {},
+                      {550, 460}},
+        PlacementCase{"larger than the screen: its top left corner",
+                      {100, 50, 442, 350},
+                      QSize(1400, 900),
+                      kScreen,
+                      {},
+                      {0, 0}},
+        PlacementCase{"a second screen to the right of the first",
+                      {1300, 100, 442, 350},
+                      kWetSteam,
+                      {1280, 0, 1920, 1080},
+                      {},
+                      {1750, 100}},
         PlacementCase{"moved by the user: stays, although the right has room",
-                      {100, 50, 442, 350}, kWetSteam, kScreen, QPoint(10, 20), {10, 20}},
+                      {100, 50, 442, 350},
+                      kWetSteam,
+                      kScreen,
+                      QPoint(10, 20),
+                      {10, 20}},
         PlacementCase{"moved by the user off the screen: brought back inside",
-                      {100, 50, 442, 350}, kWetSteam, kScreen, QPoint(2000, -40), {796, 0}}),
+                      {100, 50, 442, 350},
+                      kWetSteam,
+                      kScreen,
+                      QPoint(2000, -40),
+                      {796, 0}}),
     [](const ::testing::TestParamInfo<PlacementCase>& info) {
       return "Case" + std::to_string(info.index);
     });
@@ -62,8 +94,7 @@ struct ServiceWindow {
 
 void PrintTo(const ServiceWindow& window, std::ostream* out) { *out << window.name; }
 
-class ServiceWindowTest : public MainFormTest,
-                             public ::testing::WithParamInterface<ServiceWindow> {
+class ServiceWindowTest : public MainFormTest, public ::testing::WithParamInterface<ServiceWindow> {
  protected:
   QDialog* Open() {
     (form.get()->*GetParam().item)->trigger();
@@ -128,12 +159,13 @@ TEST_P(ServiceWindowTest, EscapeClosesTheWindowWhichOpensAgainWhereItWas) {
   EXPECT_EQ(window->pos(), moved);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Service, ServiceWindowTest,
-    ::testing::Values(ServiceWindow{&TMainForm::TableItem, "TableForm"},
-                      ServiceWindow{&TMainForm::WetSteamItem, "WetSteamForm"},
-                      ServiceWindow{&TMainForm::DiagramItem, "DiagramForm"}),
-    [](const ::testing::TestParamInfo<ServiceWindow>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Service, ServiceWindowTest,
+                         ::testing::Values(ServiceWindow{&TMainForm::TableItem, "TableForm"},
+                                           ServiceWindow{&TMainForm::WetSteamItem, "WetSteamForm"},
+                                           ServiceWindow{&TMainForm::DiagramItem, "DiagramForm"}),
+                         [](const ::testing::TestParamInfo<ServiceWindow>& info) {
+                           return info.param.name;
+                         });
 
 }  // namespace
 }  // namespace mirelt
