@@ -1,5 +1,6 @@
 #include "app/table_form.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -10,8 +11,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <algorithm>
+#include <set>
 
 #include "app/controls.h"
 #include "app/error_box.h"
@@ -30,6 +33,31 @@ namespace {
 // room, and grows with the window.
 constexpr QSize kMinimumSize(900, 414);
 constexpr int kNineColumnsWidth = 1030;
+
+// The first filter is the default: a Russian Excel reads a CSV without the mark in its ANSI
+// code page and garbles the Cyrillic header.
+const QString kExcelCsvFilter = QStringLiteral("CSV для Excel (*.csv)");
+const QString kCsvFilter = QStringLiteral("CSV (*.csv)");
+
+// Fits a column to the cell with the longest text, measured on that one row: measuring all
+// 10 000 rows costs a hundred times more, and a width from the first rows may cut values off.
+class TTableGrid : public QTableView {
+ public:
+  TTableGrid(QWidget* parent, TTableModel* model) : QTableView(parent), model_(model) {
+    setModel(model);
+  }
+
+  int sizeHintForColumn(int column) const override {
+    if (model_->rowCount() == 0) return 0;
+    const QModelIndex index = model_->index(model_->LongestRow(column), column);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    return itemDelegateForIndex(index)->sizeHint(option, index).width() + (showGrid() ? 1 : 0);
+  }
+
+ private:
+  const TTableModel* model_;
+};
 
 }  // namespace
 
@@ -72,16 +100,23 @@ void TTableForm::CreateControls() {
   connect(BtnBuild, &QPushButton::clicked, this, &TTableForm::BtnBuildClick);
 
   Model = new TTableModel(this);
-  TableGrid = new QTableView(this);
+  TableGrid = new TTableGrid(this, Model);
   TableGrid->setObjectName(QStringLiteral("TableGrid"));
-  TableGrid->setModel(Model);
   TableGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   TableGrid->verticalHeader()->hide();
   TableGrid->verticalHeader()->setDefaultSectionSize(20);
-  // Widths from the header and the first rows: measuring 10 000 rows would take long.
-  TableGrid->horizontalHeader()->setResizeContentsPrecision(100);
-  TableGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // Each column fits its values when built; the user may still widen or narrow it.
+  TableGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   TableGrid->setAccessibleName(windowTitle());
+
+  // The view's own copy takes the current cell alone.
+  CopyCellsAction = new QAction(TableGrid);
+  CopyCellsAction->setObjectName(QStringLiteral("CopyCellsAction"));
+  CopyCellsAction->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
+  CopyCellsAction->setShortcutContext(Qt::WidgetShortcut);
+  connect(CopyCellsAction, &QAction::triggered, this, &TTableForm::CopySelectedCells);
+  TableGrid->addAction(CopyCellsAction);
 
   LeftOutLabel = NewLabel(this, "LeftOutLabel", QString(), 8, 0);
   LeftOutLabel->setFixedWidth(390);
@@ -122,6 +157,7 @@ void TTableForm::BtnBuildClick() {
   }
   const std::size_t leftOut = outcome.table.leftOut.size();
   Model->SetTable(std::move(outcome.table));
+  TableGrid->resizeColumnsToContents();
   LeftOutLabel->setText(
       leftOut == 0
           ? QString()
@@ -133,19 +169,34 @@ void TTableForm::BtnCopyClick() {
   QApplication::clipboard()->setText(ToQt(TabSeparated(TableCells(Model->Table()))));
 }
 
+void TTableForm::CopySelectedCells() {
+  const QItemSelectionModel* selection = TableGrid->selectionModel();
+  const QModelIndexList selected = selection->selectedIndexes();
+  if (selected.isEmpty()) return;
+  std::set<int> columns;
+  for (const QModelIndex& index : selected) columns.insert(index.column());
+  const bool wholeColumns =
+      std::ranges::all_of(columns, [&](int column) { return selection->isColumnSelected(column); });
+  QApplication::clipboard()->setText(
+      ToQt(TabSeparated(Model->SelectedCells(selected, wholeColumns))));
+}
+
 void TTableForm::BtnSaveClick() {
   QFileDialog dialog(this, QStringLiteral("Сохранить таблицу"));
   dialog.setObjectName(QStringLiteral("SaveDialog"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setNameFilter(QStringLiteral("Таблица CSV (*.csv)"));
+  dialog.setNameFilters({kExcelCsvFilter, kCsvFilter});
   dialog.setDefaultSuffix(QStringLiteral("csv"));
-  if (dialog.exec() == QDialog::Accepted) SaveTo(dialog.selectedFiles().value(0));
+  if (dialog.exec() == QDialog::Accepted) {
+    SaveTo(dialog.selectedFiles().value(0), dialog.selectedNameFilter() == kExcelCsvFilter);
+  }
 }
 
-void TTableForm::SaveTo(const QString& path) {
+void TTableForm::SaveTo(const QString& path, bool byteOrderMark) {
   // With the decimal comma, the comma cannot separate fields.
   const char separator = DecimalSeparator() == ',' ? ';' : ',';
-  const std::string text = CommaSeparated(TableCells(Model->Table()), separator);
+  const std::string text = (byteOrderMark ? std::string(kUtf8ByteOrderMark) : std::string()) +
+                           CommaSeparated(TableCells(Model->Table()), separator);
   if (!ReplaceFileContents(QFile::encodeName(path).toStdString(), text)) {
     ErrorMsg = "Не удалось записать файл " + FromQt(path);
     ShowError(this);

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -24,8 +25,12 @@ class TTableForm : public QDialog {
   void BtnBuildClick();
   void BtnCopyClick();
   void BtnSaveClick();
-  // Writes the table as CSV; a failed write is reported and the file keeps what it had.
-  void SaveTo(const QString& path);
+  // Ctrl+C and Ctrl+Ins in the table: the selected cells, tab-separated, in rows; the header
+  // too when whole columns are selected.
+  void CopySelectedCells();
+  // Writes the table as CSV, for Excel (the dialog's default) with the UTF-8 byte-order mark
+  // first; a failed write is reported and the file keeps what it had.
+  void SaveTo(const QString& path, bool byteOrderMark = true);
 
   QComboBox* BoxName;
   QComboBox* BoxIndex;
@@ -34,6 +39,7 @@ class TTableForm : public QDialog {
   QLineEdit* StepBox;
   QPushButton* BtnBuild;
   QTableView* TableGrid;
+  QAction* CopyCellsAction;
   QLabel* LeftOutLabel;
   QPushButton* BtnCopy;
   QPushButton* BtnSave;

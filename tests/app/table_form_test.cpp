@@ -4,9 +4,14 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <tuple>
+#include <utility>
 
 #include "app/table_form.h"
 #include "app/table_model.h"
@@ -174,6 +179,8 @@ TEST_F(TableFormTest, FieldsTakeSixtyFourCharacters) {
   EXPECT_EQ(table->Model->rowCount(), 2);
 }
 
+// "CSV для Excel" is the default and starts with the UTF-8 byte-order mark; "CSV" is the text
+// of `mirelt-cli table p 1 2 1 --show T --format csv --decimal-comma` byte for byte.
 TEST_F(TableFormTest, SavesCsvThroughTheFileDialog) {
   Start();
   TTableForm* table = OpenTable();
@@ -183,20 +190,27 @@ TEST_F(TableFormTest, SavesCsvThroughTheFileDialog) {
   for (int hidden = 2; hidden < 9; ++hidden) (*PropertyList)[hidden].Object->Show = false;
   table->BtnBuild->click();
 
+  const QByteArray csv = "Давление, МПа;Температура, К\r\n1;453,04000\r\n2;485,53000\r\n";
   QTemporaryDir dir;
-  const QString path = dir.filePath("table");
-  // The dialog is modal: answered from the event loop it runs.
-  QTimer::singleShot(0, [&] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    dialog->selectFile(path);
-    static_cast<QDialog*>(dialog)->accept();
-  });
-  table->BtnSave->click();
-  QFile saved(path + ".csv");
-  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-  EXPECT_EQ(QString::fromUtf8(saved.readAll()),
-            "Давление, МПа;Температура, К\r\n1;453,04000\r\n2;485,53000\r\n");
+  for (const auto& [filter, expected] :
+       {std::pair{QString(), "\xEF\xBB\xBF" + csv}, std::pair{QString("CSV (*.csv)"), csv}}) {
+    SCOPED_TRACE(filter.toStdString());
+    const QString path = dir.filePath(filter.isEmpty() ? "excel" : "plain");
+    // The dialog is modal: answered from the event loop it runs.
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      EXPECT_EQ(dialog->nameFilters(), QStringList({"CSV для Excel (*.csv)", "CSV (*.csv)"}));
+      EXPECT_EQ(dialog->selectedNameFilter(), "CSV для Excel (*.csv)");
+      if (!filter.isEmpty()) dialog->selectNameFilter(filter);
+      dialog->selectFile(path);
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    table->BtnSave->click();
+    QFile saved(path + ".csv");
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), expected);
+  }
 }
 
 TEST_F(TableFormTest, FailedSaveIsReportedAndLosesNothing) {
@@ -218,6 +232,103 @@ TEST_F(TableFormTest, FailedSaveIsReportedAndLosesNothing) {
   }
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), "earlier work");
+}
+
+// Long tables whose widest values lie far down: 0,15…350 °С by 0,035 in technical units, and
+// pressures to 22 МПа typed with 13 decimals, whose last 10 000 rows have one digit more than
+// the first. Every column fits its widest value and its header, and the user may widen it.
+TEST_F(TableFormTest, NoValueIsCutOff) {
+  Start();
+  form->TehUnitItem->trigger();
+  TTableForm* table = OpenTable();
+  QTableView* grid = table->TableGrid;
+  QHeaderView* header = grid->horizontalHeader();
+  // A cell's text is elided when it is wider than the cell less the style's text margins.
+  const int margins =
+      2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+  for (const auto& [name, unit, from, to, step, rows] :
+       {std::tuple{"Температура", "°С", "0,15", "350", "0,035", 9996},
+        std::tuple{"Давление", "МПа", "0,0010000000000", "22", "0,0022", 10000}}) {
+    SCOPED_TRACE(name);
+    Fill(table, name, unit, from, to, step);
+    table->BtnBuild->click();
+    ASSERT_EQ(table->Model->rowCount(), rows);
+    for (int column = 0; column < table->Model->columnCount(); ++column) {
+      SCOPED_TRACE(column);
+      int widest = 0;
+      for (int row = 0; row < rows; ++row) {
+        widest = std::max(widest, grid->fontMetrics().horizontalAdvance(
+                                      table->Model->index(row, column).data().toString()));
+      }
+      EXPECT_GE(grid->columnWidth(column), widest + margins);
+      EXPECT_GE(grid->columnWidth(column), header->sectionSizeHint(column));
+      EXPECT_EQ(header->sectionResizeMode(column), QHeaderView::Interactive);
+    }
+  }
+  header->resizeSection(1, 400);
+  EXPECT_EQ(grid->columnWidth(1), 400);
+}
+
+// Ctrl+C and Ctrl+Ins in the table copy the selected block; "Копировать" the whole table.
+TEST_F(TableFormTest, CopiesTheSelectedCells) {
+  Start();
+  for (int hidden = 3; hidden < 9; ++hidden) (*PropertyList)[hidden].Object->Show = false;
+  TTableForm* table = OpenTable();
+  Fill(table, "Давление", "МПа", "1", "4", "1");
+  table->BtnBuild->click();
+  QTableView* grid = table->TableGrid;
+  QHeaderView* header = grid->horizontalHeader();
+  // Keys go to the active window's focus (the table is "active" already while its owner is).
+  table->activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == table; }));
+  grid->setFocus();
+  const auto cellCentre = [&](int row, int column) {
+    return grid->visualRect(table->Model->index(row, column)).center();
+  };
+  const auto columnCentre = [&](int column) {
+    return QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                  header->height() / 2);
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> select;
+    QString copied;
+  };
+  const Case cases[] = {
+      {"block by Shift and arrows",
+       [&] {
+         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(1, 1));
+         QTest::keyClick(grid, Qt::Key_Down, Qt::ShiftModifier);
+         QTest::keyClick(grid, Qt::Key_Right, Qt::ShiftModifier);
+       },
+       "485,53000\t908,622\n507,01000\t1008,371\n"},
+      {"cells apart by Ctrl: their rows and columns, the rest empty",
+       [&] {
+         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(0, 0));
+         QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ControlModifier, cellCentre(2, 2));
+       },
+       "1\t\n\t1008,371\n"},
+      {"whole columns with their header",
+       [&] {
+         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, columnCentre(0));
+         QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                           columnCentre(2));
+       },
+       "Давление, МПа\tЭнтальпия воды, кДж/кг\n1\t762,683\n2\t908,622\n3\t1008,371\n"
+       "4\t1087,426\n"},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    row.select();
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+    for (const Qt::Key key : {Qt::Key_C, Qt::Key_Insert}) {
+      QApplication::clipboard()->clear();
+      QTest::keyClick(grid, key, Qt::ControlModifier);
+      EXPECT_EQ(QApplication::clipboard()->text(), row.copied);
+    }
+  }
+  table->BtnCopy->click();
+  EXPECT_EQ(QApplication::clipboard()->text().count('\n'), 5) << "the header and four rows";
 }
 
 TEST_F(TableFormTest, MainWindowCopiesTheWholeResult) {

@@ -72,9 +72,9 @@ TEST(WetSteamTest, ValuesWithinTheToleranceOutsideAreTheEnds) {
        {MixtureQuantity::kEnthalpy, MixtureQuantity::kEntropy, MixtureQuantity::kVolume}) {
     SCOPED_TRACE(static_cast<int>(quantity));
     const WetEnds ends = WetRegion(line, quantity);
-    for (const auto& [value, dryness] : {std::pair{ends.water - 0.002, 0.0},
-                                         std::pair{ends.water - 0.0005, 0.0},
-                                         std::pair{ends.steam + 0.001, 1.0}}) {
+    for (const auto& [value, dryness] :
+         {std::pair{ends.water - 0.002, 0.0}, std::pair{ends.water - 0.0005, 0.0},
+          std::pair{ends.steam + 0.001, 1.0}}) {
       const auto mixture = WetSteamOf(line, quantity, value, tolerance);
       ASSERT_TRUE(mixture) << value;
       // The end itself, not the value as typed.

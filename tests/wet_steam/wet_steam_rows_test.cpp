@@ -113,8 +113,9 @@ TEST_F(WetSteamRowsTest, BoilingWaterReadOffTheMainWindowAtFiveMegapascals) {
   ASSERT_EQ(rows.size(), 7u);
   EXPECT_EQ(rows[2][1], "0,0000");
   EXPECT_EQ(rows[4][1], "1154,502");
-  EXPECT_EQ(Calculate(kPressure, "МПа", "5", MixtureQuantity::kEnthalpy, "1154,501", "кДж/кг").error,
-            std::string(kNotWetSteamMessage));
+  EXPECT_EQ(
+      Calculate(kPressure, "МПа", "5", MixtureQuantity::kEnthalpy, "1154,501", "кДж/кг").error,
+      std::string(kNotWetSteamMessage));
 }
 
 // Every end the main window shows, typed back in the unit shown (and a volume in куб.см/г),
@@ -127,12 +128,10 @@ TEST_F(WetSteamRowsTest, ValuesReadOffTheMainWindowAreTheEnds) {
     double dryness;
     int outward;  // the direction out of the wet region
   };
-  constexpr End kEnds[] = {{1, MixtureQuantity::kEnthalpy, 0, -1},
-                           {2, MixtureQuantity::kEnthalpy, 1, 1},
-                           {3, MixtureQuantity::kEntropy, 0, -1},
-                           {4, MixtureQuantity::kEntropy, 1, 1},
-                           {5, MixtureQuantity::kVolume, 0, -1},
-                           {6, MixtureQuantity::kVolume, 1, 1}};
+  constexpr End kEnds[] = {
+      {1, MixtureQuantity::kEnthalpy, 0, -1}, {2, MixtureQuantity::kEnthalpy, 1, 1},
+      {3, MixtureQuantity::kEntropy, 0, -1},  {4, MixtureQuantity::kEntropy, 1, 1},
+      {5, MixtureQuantity::kVolume, 0, -1},   {6, MixtureQuantity::kVolume, 1, 1}};
   int outside = 0;  // read-off values that rounding put outside the wet region
   for (const bool technical : {false, true}) {
     if (technical) UseTechnicalUnits();
