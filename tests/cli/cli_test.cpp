@@ -144,6 +144,24 @@ INSTANTIATE_TEST_SUITE_P(
                 "Энтропия влажного пара               6,6212  кДж/(кг·К)\n"
                 "Удельный объем влажного пара      1,4878292  куб.м/кг\n",
                 ""},
+        // h′ at 5 MPa as the main window shows it: 1154,50204… rounded lies outside the wet
+        // region by less than half a unit of its last digit, so it is boiling water itself.
+        CliCase{{"BoilingWaterReadOffTheMainWindow"},
+                {"wet", "p", "5", "--enthalpy", "1154,502", "--decimal-comma", "--format", "tsv"},
+                0,
+                "Давление\t5,00000000000\tМПа\n"
+                "Температура\t537,09000\tК\n"
+                "Степень сухости\t0,0000\t\n"
+                "Влажность\t100,00\t%\n"
+                "Энтальпия влажного пара\t1154,502\tкДж/кг\n"
+                "Энтропия влажного пара\t2,9207\tкДж/(кг·К)\n"
+                "Удельный объем влажного пара\t0,0012864\tкуб.м/кг\n",
+                ""},
+        CliCase{{"OneUnitBeyondBoilingWater"},
+                {"wet", "p", "5", "--enthalpy", "1154,501", "--decimal-comma"},
+                1,
+                "",
+                "Значение не соответствует области влажного пара при заданном давлении\n"},
         CliCase{{"TechnicalUnitsInAndOut"},
                 {"wet", "T", "100", "--unit", "C", "--entropy", "0.4", "--mixture-unit",
                  "kcal/(kg*C)", "--system", "tech", "--format", "tsv"},

@@ -107,7 +107,8 @@ std::string Moved(const std::string& text, int shift, int units, int precision) 
 
 TEST_F(WetSteamRowsTest, BoilingWaterReadOffTheMainWindowAtFiveMegapascals) {
   const CalcOutcome window = CalculateRows(kPressure, "Давление", "5", ',');
-  ASSERT_EQ(window.Rows[1].ValueText, "1154,502");  // h′ = 1154,5024… kJ/kg: outside, rounded
+  // h′ = 1154,50204… kJ/kg: shown rounded, it lies outside the wet region.
+  ASSERT_EQ(window.Rows[1].ValueText, "1154,502");
   const Rows rows =
       Texts(Calculate(kPressure, "МПа", "5", MixtureQuantity::kEnthalpy, "1154,502", "кДж/кг"));
   ASSERT_EQ(rows.size(), 7u);
