@@ -25,8 +25,6 @@ inline constexpr std::string_view kNoHeaderOnlyForTableMessage =
     "--no-header: только для команды table";
 inline constexpr std::string_view kFullPrecision = "full";
 inline constexpr std::string_view kBadPrecisionMessage = "--precision: ожидается full";
-inline constexpr std::string_view kFullPrecisionNotForWetMessage =
-    "--precision full: только для команд state и table";
 inline constexpr std::string_view kByteOrderMarkNotForTextMessage =
     "--bom: только для --format csv или tsv";
 inline constexpr std::string_view kNothingShownMessage =

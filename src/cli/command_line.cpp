@@ -109,9 +109,6 @@ std::optional<UsageError> CheckChoices(const RawCommandLine& raw, CliRequest& re
   if (raw.precision && *raw.precision != kFullPrecision) {
     return UsageError{std::string(kBadPrecisionMessage)};
   }
-  if (raw.precision && request.command == Command::kWet) {
-    return UsageError{std::string(kFullPrecisionNotForWetMessage)};
-  }
   request.fullPrecision = raw.precision.has_value();
   if (raw.byteOrderMark && request.format == OutputFormat::kText) {
     return UsageError{std::string(kByteOrderMarkNotForTextMessage)};

@@ -112,7 +112,11 @@ int RunWet(const CliRequest& request, std::ostream& out, std::ostream& err) {
     }
     return ValueRefused(*outcome.error, hint, err);
   }
-  WriteRows(outcome.rows, request, out);
+  std::vector<ResultRow> rows = outcome.rows;
+  for (std::size_t i = 0; request.fullPrecision && i < rows.size(); ++i) {
+    rows[i].ValueText = ShortestText(outcome.values[i], request.decimalSeparator);
+  }
+  WriteRows(rows, request, out);
   WarnIfExtrapolated(outcome.pressure, request, err);
   return 0;
 }

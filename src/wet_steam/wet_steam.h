@@ -88,7 +88,8 @@ struct WetSteamOutcome {
   // Pressure, temperature, dryness, wetness, enthalpy, entropy, volume: each in the output
   // unit of its kind of property and with that property's digits.
   std::vector<ResultRow> rows;
-  double pressure = 0;  // the saturation state's, MPa
+  std::vector<double> values;  // what each row writes, before it is written
+  double pressure = 0;         // the saturation state's, MPa
   double dryness = 0;
 };
 

@@ -36,21 +36,35 @@ int KindIndex(MixtureQuantity quantity) {
   return kVolumeIndex;
 }
 
+WetSteamOutcome Refused(std::string_view message) {
+  WetSteamOutcome outcome;
+  outcome.error = message;
+  return outcome;
+}
+
+// Appends a row and the value it writes.
+void AddRow(WetSteamOutcome& outcome, std::string_view name, double value, int precision,
+            int digits, std::string_view unit, char separator) {
+  outcome.rows.push_back({std::string(name), FloatToStrF(value, precision, digits, separator),
+                          std::string(unit)});
+  outcome.values.push_back(value);
+}
+
 // The row of a property object computed at pressure p, as the main window writes it.
-ResultRow SaturationRow(int index, double p, char separator) {
+void AddSaturationRow(WetSteamOutcome& outcome, int index, double p, char separator) {
   const PropertyEntry& entry = (*PropertyList)[index];
   TSWProperty& property = *entry.Object;
   property.CalcValue(p);
-  return {entry.Name, FloatToStrF(property.Value, property.Precision, property.Digits, separator),
-          property.OutUnit};
+  AddRow(outcome, entry.Name, property.Value, property.Precision, property.Digits,
+         property.OutUnit, separator);
 }
 
 // A mixture value of the kind at `index`, in its OutUnit and with its digits.
-ResultRow MixtureRow(std::string_view name, int index, double value, char separator) {
+void AddMixtureRow(WetSteamOutcome& outcome, std::string_view name, int index, double value,
+                   char separator) {
   const TSolvedProperty& kind = KindOf(index);
-  return {std::string(name),
-          FloatToStrF(kind.OutputValue(value), kind.Precision, kind.Digits, separator),
-          kind.OutUnit};
+  AddRow(outcome, name, kind.OutputValue(value), kind.Precision, kind.Digits, kind.OutUnit,
+         separator);
 }
 
 // Half a unit of the last digit a window shows of `end`, a value of the kind, both in the
@@ -85,14 +99,14 @@ WetSteamOutcome CalculateWetSteam(const WetSteamRequest& request) {
   const char separator = request.decimalSeparator;
   const PressureOutcome saturation =
       SaturationPressureFor(request.knownIndex, request.valueText, separator);
-  if (saturation.error) return {std::string(*saturation.error), {}};
+  if (saturation.error) return Refused(*saturation.error);
 
-  if (request.mixtureText.empty()) return {std::string(kNoValueMessage), {}};
+  if (request.mixtureText.empty()) return Refused(kNoValueMessage);
   double typed = 0;
   try {
     typed = static_cast<double>(StrToFloat(request.mixtureText, separator));
   } catch (const EConvertError&) {
-    return {std::string(kNotANumberMessage), {}};
+    return Refused(kNotANumberMessage);
   }
   const bool dryness = request.quantity == MixtureQuantity::kDryness;
   TSWProperty& kind = *(*PropertyList)[KindIndex(request.quantity)].Object;
@@ -107,24 +121,21 @@ WetSteamOutcome CalculateWetSteam(const WetSteamRequest& request) {
   }
   const auto mixture = WetSteamOf(line, request.quantity, value, tolerance);
   if (!mixture) {
-    return {std::string(dryness ? kDrynessOutOfRangeMessage : kNotWetSteamMessage), {}};
+    return Refused(dryness ? kDrynessOutOfRangeMessage : kNotWetSteamMessage);
   }
 
   WetSteamOutcome outcome;
   outcome.pressure = saturation.pressure;
   outcome.dryness = mixture->dryness;
-  outcome.rows = {
-      SaturationRow(kPressureIndex, saturation.pressure, separator),
-      SaturationRow(kTemperatureIndex, saturation.pressure, separator),
-      {std::string(kDrynessName),
-       FloatToStrF(mixture->dryness, kDrynessPrecision, kDrynessDigits, separator), ""},
-      {std::string(kWetnessName),
-       FloatToStrF((1 - mixture->dryness) * 100, kWetnessPrecision, kWetnessDigits, separator),
-       std::string(kWetnessUnit)},
-      MixtureRow(kWetEnthalpyName, kEnthalpyIndex, mixture->enthalpy, separator),
-      MixtureRow(kWetEntropyName, kEntropyIndex, mixture->entropy, separator),
-      MixtureRow(kWetVolumeName, kVolumeIndex, mixture->volume, separator),
-  };
+  AddSaturationRow(outcome, kPressureIndex, saturation.pressure, separator);
+  AddSaturationRow(outcome, kTemperatureIndex, saturation.pressure, separator);
+  AddRow(outcome, kDrynessName, mixture->dryness, kDrynessPrecision, kDrynessDigits, "",
+         separator);
+  AddRow(outcome, kWetnessName, (1 - mixture->dryness) * 100, kWetnessPrecision, kWetnessDigits,
+         kWetnessUnit, separator);
+  AddMixtureRow(outcome, kWetEnthalpyName, kEnthalpyIndex, mixture->enthalpy, separator);
+  AddMixtureRow(outcome, kWetEntropyName, kEntropyIndex, mixture->entropy, separator);
+  AddMixtureRow(outcome, kWetVolumeName, kVolumeIndex, mixture->volume, separator);
   return outcome;
 }
 

@@ -396,6 +396,14 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 "Давление, МПа\tТемпература, К\n1\t453,0356323914667\n2\t485,53453531849016\n",
                 ""},
+        CliCase{{"FullPrecisionWet"},
+                {"wet", "p", "1", "--dryness", "0.5", "--precision", "full", "--format", "tsv"},
+                0,
+                "Давление\t1\tМПа\nТемпература\t453.0356323914667\tК\nСтепень сухости\t0.5\t\n"
+                "Влажность\t50\t%\nЭнтальпия влажного пара\t1769.901191010037\tкДж/кг\n"
+                "Энтропия влажного пара\t4.36170517362565\tкДж/(кг·К)\n"
+                "Удельный объем влажного пара\t0.09773805903639682\tкуб.м/кг\n",
+                ""},
         // Wet steam has rows of its own whatever --show says.
         CliCase{{"WetIgnoresTheShownList"},
                 {"wet", "p", "1", "--dryness", "1", "--show", "p", "--format", "tsv"},
@@ -489,9 +497,6 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"PrecisionOtherThanFull"},
                   {"state", "p", "1", "--precision", "17"},
                   "--precision: ожидается full"},
-        UsageCase{{"FullPrecisionForWet"},
-                  {"wet", "p", "1", "--dryness", "0.5", "--precision", "full"},
-                  "--precision full: только для команд state и table"},
         UsageCase{{"ByteOrderMarkBeforeText"},
                   {"table", "p", "1", "2", "1", "--bom"},
                   "--bom: только для --format csv или tsv"}),
