@@ -12,7 +12,9 @@ bool IsResultRow(const PropertyEntry& entry, const std::string& knownName) {
 
 CalcOutcome Failure(std::string_view message) {
   ErrorMsg = message;
-  return {ErrorMsg, {}};
+  CalcOutcome outcome;
+  outcome.Error = ErrorMsg;
+  return outcome;
 }
 
 }  // namespace
@@ -49,6 +51,7 @@ CalcOutcome CalculateRows(int knownIndex, const std::string& knownName,
         {entry.Name,
          FloatToStrF(property.Value, property.Precision, property.Digits, decimalSeparator),
          property.OutUnit});
+    outcome.Values.push_back(property.Value);
   }
   return outcome;
 }

@@ -27,6 +27,7 @@ struct ResultRow {
 struct CalcOutcome {
   std::optional<std::string> Error;  // one of the three messages, or none
   std::vector<ResultRow> Rows;       // in table order; empty on error
+  std::vector<double> Values;        // each row's value before it is written, in its OutUnit
   double Pressure = 0;               // the saturation pressure found, MPa; 0 on error
 };
 

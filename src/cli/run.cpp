@@ -61,18 +61,20 @@ std::string KnownValueHint(std::string_view message, const CliRequest& request) 
                            request.decimalSeparator);
 }
 
-// Every value of the result rows at saturation pressure p, as the shortest text that reads
-// back to it: the rows' own properties computed as CalculateRows computes them.
-std::vector<std::string> FullPrecisionValues(double p, const CliRequest& request) {
-  std::vector<std::string> values;
-  const TPropertyList& properties = ResultPropertyList();
-  for (std::size_t i = 0; i < properties.size(); ++i) {
-    TSWProperty& property = *properties[i].Object;
-    if (!property.Show || static_cast<int>(i) == request.known) continue;
-    property.CalcValue(p);
-    values.push_back(ShortestText(property.Value, request.decimalSeparator));
-  }
-  return values;
+// Each value as the shortest text that reads back to it, in place of the window's digits.
+std::vector<std::string> ShortestTexts(const std::vector<double>& values, char separator) {
+  std::vector<std::string> texts;
+  for (const double value : values) texts.push_back(ShortestText(value, separator));
+  return texts;
+}
+
+// The rows with their full-precision texts when those are asked for.
+std::vector<ResultRow> RowsToWrite(std::vector<ResultRow> rows, const std::vector<double>& values,
+                                   const CliRequest& request) {
+  if (!request.fullPrecision) return rows;
+  const std::vector<std::string> texts = ShortestTexts(values, request.decimalSeparator);
+  for (std::size_t i = 0; i < rows.size(); ++i) rows[i].ValueText = texts[i];
+  return rows;
 }
 
 // Rows of name, value and unit.
@@ -92,11 +94,7 @@ int RunState(const CliRequest& request, std::ostream& out, std::ostream& err) {
                                       request.values[0], request.decimalSeparator);
   if (outcome.Error)
     return ValueRefused(*outcome.Error, KnownValueHint(*outcome.Error, request), err);
-  if (request.fullPrecision) {
-    const std::vector<std::string> values = FullPrecisionValues(outcome.Pressure, request);
-    for (std::size_t i = 0; i < values.size(); ++i) outcome.Rows[i].ValueText = values[i];
-  }
-  WriteRows(outcome.Rows, request, out);
+  WriteRows(RowsToWrite(std::move(outcome.Rows), outcome.Values, request), request, out);
   WarnIfExtrapolated(outcome.Pressure, request, err);
   return 0;
 }
@@ -112,11 +110,7 @@ int RunWet(const CliRequest& request, std::ostream& out, std::ostream& err) {
     }
     return ValueRefused(*outcome.error, hint, err);
   }
-  std::vector<ResultRow> rows = outcome.rows;
-  for (std::size_t i = 0; request.fullPrecision && i < rows.size(); ++i) {
-    rows[i].ValueText = ShortestText(outcome.values[i], request.decimalSeparator);
-  }
-  WriteRows(rows, request, out);
+  WriteRows(RowsToWrite(outcome.rows, outcome.values, request), request, out);
   WarnIfExtrapolated(outcome.pressure, request, err);
   return 0;
 }
@@ -160,9 +154,9 @@ int RunTable(const CliRequest& request, std::ostream& out, std::ostream& err) {
   }
   const SaturationTable& table = outcome.table;
   Cells cells = TableCells(table);
-  for (std::size_t i = 0; request.fullPrecision && i < table.pressures.size(); ++i) {
-    const std::vector<std::string> values = FullPrecisionValues(table.pressures[i], request);
-    std::ranges::copy(values, cells[i + 1].begin() + 1);
+  for (std::size_t i = 0; request.fullPrecision && i < table.values.size(); ++i) {
+    std::ranges::copy(ShortestTexts(table.values[i], request.decimalSeparator),
+                      cells[i + 1].begin() + 1);
   }
   if (!request.header) cells.erase(cells.begin());
   WriteCells(cells, request, std::vector<bool>(table.columns.size(), true), out);

@@ -20,13 +20,14 @@ TableOutcome BuildSaturationTable(const TableRequest& request) {
     }
   }
   for (std::string& value : grid.values) {
-    const CalcOutcome result =
+    CalcOutcome result =
         CalculateRows(request.knownIndex, known.Name, value, request.decimalSeparator);
     if (result.Error) {
       table.leftOut.push_back(std::move(value));
       continue;
     }
     table.pressures.push_back(result.Pressure);
+    table.values.push_back(std::move(result.Values));
     std::vector<std::string> row{std::move(value)};
     for (const ResultRow& cell : result.Rows) row.push_back(cell.ValueText);
     table.rows.push_back(std::move(row));

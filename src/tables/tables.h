@@ -66,6 +66,8 @@ struct SaturationTable {
   // main window writes them for that text.
   std::vector<std::vector<std::string>> rows;
   std::vector<double> pressures;  // the saturation pressure of each row, MPa
+  // Per row: the shown properties' values before they are written, in their OutUnit.
+  std::vector<std::vector<double>> values;
   // The known values out of the accepted range, left out of `rows`, in order.
   std::vector<std::string> leftOut;
 };

@@ -56,6 +56,7 @@ TEST_F(CalculateRowsTest, EachRejectedInputGivesItsMessageAndChangesNothing) {
     EXPECT_EQ(*outcome.Error, rejected.message);
     EXPECT_EQ(ErrorMsg, rejected.message);
     EXPECT_TRUE(outcome.Rows.empty());
+    EXPECT_TRUE(outcome.Values.empty());
     for (const PropertyEntry& entry : *PropertyList) EXPECT_EQ(entry.Object->Value, kUntouched);
   }
 }
@@ -69,6 +70,11 @@ TEST_F(CalculateRowsTest, KnownPressureGivesTheEightOtherPropertiesInListOrder) 
     EXPECT_EQ(outcome.Rows[i].Name, expected[i].name);
     EXPECT_EQ(outcome.Rows[i].ValueText, expected[i].valueText) << expected[i].name;
     EXPECT_EQ(outcome.Rows[i].OutUnit, expected[i].unit) << expected[i].name;
+  }
+  // Each row's value as computed, before it is written: the objects' own Value.
+  ASSERT_EQ(outcome.Values.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(outcome.Values[i], (*PropertyList)[i + 1].Object->Value) << expected[i].name;
   }
   EXPECT_FALSE(ErrorMsg.size()) << "a success leaves the last message alone";
   EXPECT_EQ((*PropertyList)[kPressure].Object->Value, kUntouched) << "the known one is skipped";
