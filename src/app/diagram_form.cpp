@@ -148,7 +148,7 @@ void TDiagramForm::SaveTo(const QString& path, PictureFormat format) {
   if (!WritePicture(bytes, format) ||
       !ReplaceFileContents(QFile::encodeName(path).toStdString(), ViewOf(bytes.data()))) {
     ErrorMsg = "Не удалось записать файл " + FromQt(path);
-    ShowError(this);
+    ShowError(this, ErrorPlace::kOverOwner);
   }
 }
 

@@ -12,11 +12,12 @@
 #include "app/fixed_dialog.h"
 #include "app/fonts.h"
 #include "app/gui_text.h"
+#include "app/window_placement.h"
 #include "properties/properties.h"
 
 namespace mirelt {
 
-TErrorBox::TErrorBox(QWidget* owner) : QDialog(owner, kFixedDialogFlags) {
+TErrorBox::TErrorBox(QWidget* owner, ErrorPlace place) : QDialog(owner, kFixedDialogFlags) {
   setObjectName(QStringLiteral("ErrorBox"));
   setWindowTitle(QStringLiteral("Ошибка"));
   setFont(SansSerif(11));
@@ -53,7 +54,12 @@ TErrorBox::TErrorBox(QWidget* owner) : QDialog(owner, kFixedDialogFlags) {
   Button1->setFocus();
 
   const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-  move(screen->availableGeometry().center() - rect().center());
+  const QRect area = screen->availableGeometry();
+  if (owner && place == ErrorPlace::kOverOwner) {
+    move(InsideScreen(owner->frameGeometry().center() - rect().center(), size(), area));
+  } else {
+    move(area.center() - rect().center());
+  }
 
   FormCreate();
 }
@@ -63,8 +69,8 @@ void TErrorBox::FormCreate() {
   MemoMsg->setPlainText(ToQt(ErrorMsg));
 }
 
-void ShowError(QWidget* owner) {
-  const auto box = std::make_unique<TErrorBox>(owner);
+void ShowError(QWidget* owner, ErrorPlace place) {
+  const auto box = std::make_unique<TErrorBox>(owner, place);
   if (SoundOn) Beep();
   box->exec();
 }

@@ -168,6 +168,7 @@ void TMainForm::FormCreate() {
 int TMainForm::WriteResultNames() {
   const std::vector<std::string> names = ResultNames(FromQt(KnownName()));
   StringGrid1->Empty();
+  calculatedFor_.reset();
   StringGrid1->WriteNames(names);
   return static_cast<int>(names.size());
 }

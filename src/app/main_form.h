@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QString>
+#include <optional>
 
 #include "app/diagram_painter.h"
+#include "app/window_placement.h"
 
 class QAction;
 class QComboBox;
@@ -56,6 +59,9 @@ class TMainForm : public QMainWindow {
   void TableItemClick();
   void WetSteamItemClick();
   void DiagramItemClick();
+
+  // What `window`, about to open beside this one, must keep clear of.
+  Surroundings SurroundingsOf(const QWidget* window) const;
 
   // Controls.
   QFrame* Bevel1;
@@ -115,6 +121,15 @@ class TMainForm : public QMainWindow {
   void SetPanelShown(bool shown);
   QString KnownName() const;
 
+  // The known property, its value text and unit as they were when the rows of the results
+  // table were computed; none while the table holds only names.
+  struct KnownValue {
+    QString name;
+    QString value;
+    QString unit;
+  };
+  std::optional<KnownValue> calculatedFor_;
+
   // Made when first asked for, then kept.
   TTableForm* tableForm_ = nullptr;
   TWetSteamForm* wetSteamForm_ = nullptr;
@@ -123,6 +138,9 @@ class TMainForm : public QMainWindow {
   // the last state of the wet-steam window.
   DiagramScene diagramScene_;
   void UpdateDiagram();
+  // Opens a window beside this one, or brings it to the front.
+  template <typename Form>
+  void ShowBeside(Form*& form);
 };
 
 }  // namespace mirelt

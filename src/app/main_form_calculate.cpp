@@ -21,8 +21,12 @@ void TMainForm::Calculate() {
     if (*outcome.Error != kNoValueMessage) ValueBox->selectAll();
     return;
   }
+  // The user keeps the rows he scrolled to when the same rows come back.
+  const TResultsGrid::View view = StringGrid1->CurrentView();
   StringGrid1->Empty();
-  StringGrid1->WriteRows(outcome.Rows);
+  StringGrid1->WriteRows(outcome.Rows, outcome.Extrapolated);
+  StringGrid1->Restore(view);
+  calculatedFor_ = KnownValue{KnownName(), ValueBox->text(), BoxIndex->currentText()};
   ValueBox->setFocus();
   ValueBox->selectAll();
   diagramScene_.isobarPressure = outcome.Pressure;

@@ -2,8 +2,10 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QScrollBar>
 #include <algorithm>
 
+#include "app/extrapolation_look.h"
 #include "app/fonts.h"
 #include "app/gui_text.h"
 
@@ -64,12 +66,30 @@ void TResultsGrid::WriteNames(const std::vector<std::string>& names) {
   }
 }
 
-void TResultsGrid::WriteRows(const std::vector<ResultRow>& rows) {
+void TResultsGrid::WriteRows(const std::vector<ResultRow>& rows,
+                             const std::vector<bool>& extrapolated) {
   for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
     SetCellText(row, 0, rows[row].Name);
     SetCellText(row, 1, rows[row].ValueText);
     SetCellText(row, 2, rows[row].OutUnit);
+    if (extrapolated[row]) {
+      item(row, 1)->setForeground(ExtrapolatedColour());
+      item(row, 1)->setToolTip(ExtrapolatedNote());
+    }
   }
+}
+
+TResultsGrid::View TResultsGrid::CurrentView() const {
+  View view{{}, verticalScrollBar()->value(), currentRow(), currentColumn()};
+  for (int row = 0; row < rowCount(); ++row) view.names.push_back(CellText(row, 0));
+  return view;
+}
+
+void TResultsGrid::Restore(const View& view) {
+  if (CurrentView().names != view.names) return;
+  executeDelayedItemsLayout();  // the scroll range of the rows just written
+  setCurrentCell(view.row, view.column);
+  verticalScrollBar()->setValue(view.scroll);
 }
 
 QString TResultsGrid::CellText(int row, int column) const {

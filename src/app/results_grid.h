@@ -20,8 +20,20 @@ class TResultsGrid : public QTableWidget {
   void Empty();
   // Writes the names into column 0 from row 0 on, adding rows past the seventh.
   void WriteNames(const std::vector<std::string>& names);
-  // Writes name, value text and unit of each row from row 0 on, adding rows past the seventh.
-  void WriteRows(const std::vector<ResultRow>& rows);
+  // Writes name, value text and unit of each row from row 0 on, adding rows past the seventh;
+  // a value that `extrapolated` marks is set apart in colour, with a note.
+  void WriteRows(const std::vector<ResultRow>& rows, const std::vector<bool>& extrapolated);
+
+  // Where the user looks: the names of the rows, the scroll position and the selected cell.
+  struct View {
+    std::vector<QString> names;
+    int scroll = 0;
+    int row = 0;
+    int column = 0;
+  };
+  View CurrentView() const;
+  // Scrolls back to `view` and selects its cell again, when the rows have the same names.
+  void Restore(const View& view);
 
   QString CellText(int row, int column) const;
   // The width of the names column, without its grid line.

@@ -152,7 +152,7 @@ void TTableForm::BtnBuildClick() {
        FromQt(ToBox->text()), FromQt(StepBox->text()), DecimalSeparator()});
   if (outcome.error) {
     ErrorMsg = *outcome.error;
-    ShowError(this);
+    ShowError(this, ErrorPlace::kOverOwner);
     return;
   }
   const std::size_t leftOut = outcome.table.leftOut.size();
@@ -199,7 +199,7 @@ void TTableForm::SaveTo(const QString& path, bool byteOrderMark) {
                            CommaSeparated(TableCells(Model->Table()), separator);
   if (!ReplaceFileContents(QFile::encodeName(path).toStdString(), text)) {
     ErrorMsg = "Не удалось записать файл " + FromQt(path);
-    ShowError(this);
+    ShowError(this, ErrorPlace::kOverOwner);
   }
 }
 

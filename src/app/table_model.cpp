@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "app/extrapolation_look.h"
 #include "app/gui_text.h"
 #include "tables/characters.h"
 
@@ -67,8 +68,13 @@ int TTableModel::columnCount(const QModelIndex& parent) const {
 
 QVariant TTableModel::data(const QModelIndex& index, int role) const {
   if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
-  if (role != Qt::DisplayRole) return {};
-  return ToQt(table_.rows[index.row()][index.column()]);
+  if (role == Qt::DisplayRole) return ToQt(table_.rows[index.row()][index.column()]);
+  // The known value in the first column is typed, not computed.
+  const bool extrapolated =
+      index.column() > 0 && table_.extrapolated[index.row()][index.column() - 1];
+  if (extrapolated && role == Qt::ForegroundRole) return ExtrapolatedColour();
+  if (extrapolated && role == Qt::ToolTipRole) return ExtrapolatedNote();
+  return {};
 }
 
 QVariant TTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

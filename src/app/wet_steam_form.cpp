@@ -99,13 +99,14 @@ void TWetSteamForm::BtnCountClick() {
       {BoxName->currentIndex(), FromQt(BoxIndex->currentText()), FromQt(ValueBox->text()),
        static_cast<MixtureQuantity>(MixtureBox->currentIndex()), FromQt(MixtureValueBox->text()),
        FromQt(MixtureUnitBox->currentText()), DecimalSeparator()});
+  // The rows of the previous mixture would stand under an input they do not belong to.
+  ResultsGrid->Empty();
   if (outcome.error) {
     ErrorMsg = *outcome.error;
-    ShowError(this);
+    ShowError(this, ErrorPlace::kOverOwner);
     return;
   }
-  ResultsGrid->Empty();
-  ResultsGrid->WriteRows(outcome.rows);
+  ResultsGrid->WriteRows(outcome.rows, outcome.extrapolated);
   if (onResult) onResult(outcome.pressure, outcome.dryness);
 }
 

@@ -43,6 +43,7 @@ CalcOutcome CalculateRows(int knownIndex, const std::string& knownName,
   if (saturation.error) return Failure(*saturation.error);
   CalcOutcome outcome;
   outcome.Pressure = saturation.pressure;
+  const TSWProperty& known = *(*PropertyList)[knownIndex].Object;
   for (const PropertyEntry& entry : ResultPropertyList()) {
     if (!IsResultRow(entry, knownName)) continue;
     TSWProperty& property = *entry.Object;
@@ -52,6 +53,7 @@ CalcOutcome CalculateRows(int knownIndex, const std::string& knownName,
          FloatToStrF(property.Value, property.Precision, property.Digits, decimalSeparator),
          property.OutUnit});
     outcome.Values.push_back(property.Value);
+    outcome.Extrapolated.push_back(IsExtrapolated(saturation.pressure, known, property));
   }
   return outcome;
 }

@@ -28,6 +28,7 @@ TableOutcome BuildSaturationTable(const TableRequest& request) {
     }
     table.pressures.push_back(result.Pressure);
     table.values.push_back(std::move(result.Values));
+    table.extrapolated.push_back(std::move(result.Extrapolated));
     std::vector<std::string> row{std::move(value)};
     for (const ResultRow& cell : result.Rows) row.push_back(cell.ValueText);
     table.rows.push_back(std::move(row));

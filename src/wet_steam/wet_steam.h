@@ -89,7 +89,10 @@ struct WetSteamOutcome {
   // unit of its kind of property and with that property's digits.
   std::vector<ResultRow> rows;
   std::vector<double> values;  // what each row writes, before it is written
-  double pressure = 0;         // the saturation state's, MPa
+  // Whether each row's value rests on the equations of regions 1 and 2 above 623.15 K (see
+  // IsExtrapolated); a typed mixture value never does.
+  std::vector<bool> extrapolated;
+  double pressure = 0;  // the saturation state's, MPa
   double dryness = 0;
 };
 

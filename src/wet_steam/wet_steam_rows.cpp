@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "equations/equations.h"
 #include "wet_steam/wet_steam.h"
 
 namespace mirelt {
@@ -42,29 +43,32 @@ WetSteamOutcome Refused(std::string_view message) {
   return outcome;
 }
 
-// Appends a row and the value it writes.
+// Appends a row, the value it writes and whether that is an extrapolation.
 void AddRow(WetSteamOutcome& outcome, std::string_view name, double value, int precision,
-            int digits, std::string_view unit, char separator) {
-  outcome.rows.push_back({std::string(name), FloatToStrF(value, precision, digits, separator),
-                          std::string(unit)});
+            int digits, std::string_view unit, char separator, bool extrapolated) {
+  outcome.rows.push_back(
+      {std::string(name), FloatToStrF(value, precision, digits, separator), std::string(unit)});
   outcome.values.push_back(value);
+  outcome.extrapolated.push_back(extrapolated);
 }
 
-// The row of a property object computed at pressure p, as the main window writes it.
-void AddSaturationRow(WetSteamOutcome& outcome, int index, double p, char separator) {
+// The row of a property object computed at pressure p, found from the property at
+// knownIndex, as the main window writes it.
+void AddSaturationRow(WetSteamOutcome& outcome, int index, double p, int knownIndex,
+                      char separator) {
   const PropertyEntry& entry = (*PropertyList)[index];
   TSWProperty& property = *entry.Object;
   property.CalcValue(p);
-  AddRow(outcome, entry.Name, property.Value, property.Precision, property.Digits,
-         property.OutUnit, separator);
+  AddRow(outcome, entry.Name, property.Value, property.Precision, property.Digits, property.OutUnit,
+         separator, IsExtrapolated(p, *(*PropertyList)[knownIndex].Object, property));
 }
 
 // A mixture value of the kind at `index`, in its OutUnit and with its digits.
 void AddMixtureRow(WetSteamOutcome& outcome, std::string_view name, int index, double value,
-                   char separator) {
+                   char separator, bool extrapolated) {
   const TSolvedProperty& kind = KindOf(index);
   AddRow(outcome, name, kind.OutputValue(value), kind.Precision, kind.Digits, kind.OutUnit,
-         separator);
+         separator, extrapolated);
 }
 
 // Half a unit of the last digit a window shows of `end`, a value of the kind, both in the
@@ -127,15 +131,23 @@ WetSteamOutcome CalculateWetSteam(const WetSteamRequest& request) {
   WetSteamOutcome outcome;
   outcome.pressure = saturation.pressure;
   outcome.dryness = mixture->dryness;
-  AddSaturationRow(outcome, kPressureIndex, saturation.pressure, separator);
-  AddSaturationRow(outcome, kTemperatureIndex, saturation.pressure, separator);
-  AddRow(outcome, kDrynessName, mixture->dryness, kDrynessPrecision, kDrynessDigits, "",
-         separator);
+  const double p = saturation.pressure;
+  // The mixture's values come from boiling water's and dry steam's, all but the typed one.
+  const auto computed = [&](MixtureQuantity row) {
+    return BeyondRegions1And2(p) && row != request.quantity;
+  };
+  AddSaturationRow(outcome, kPressureIndex, p, request.knownIndex, separator);
+  AddSaturationRow(outcome, kTemperatureIndex, p, request.knownIndex, separator);
+  AddRow(outcome, kDrynessName, mixture->dryness, kDrynessPrecision, kDrynessDigits, "", separator,
+         computed(MixtureQuantity::kDryness));
   AddRow(outcome, kWetnessName, (1 - mixture->dryness) * 100, kWetnessPrecision, kWetnessDigits,
-         kWetnessUnit, separator);
-  AddMixtureRow(outcome, kWetEnthalpyName, kEnthalpyIndex, mixture->enthalpy, separator);
-  AddMixtureRow(outcome, kWetEntropyName, kEntropyIndex, mixture->entropy, separator);
-  AddMixtureRow(outcome, kWetVolumeName, kVolumeIndex, mixture->volume, separator);
+         kWetnessUnit, separator, computed(MixtureQuantity::kDryness));
+  AddMixtureRow(outcome, kWetEnthalpyName, kEnthalpyIndex, mixture->enthalpy, separator,
+                computed(MixtureQuantity::kEnthalpy));
+  AddMixtureRow(outcome, kWetEntropyName, kEntropyIndex, mixture->entropy, separator,
+                computed(MixtureQuantity::kEntropy));
+  AddMixtureRow(outcome, kWetVolumeName, kVolumeIndex, mixture->volume, separator,
+                computed(MixtureQuantity::kVolume));
   return outcome;
 }
 

@@ -13,6 +13,7 @@
 #include <tuple>
 #include <utility>
 
+#include "app/extrapolation_look.h"
 #include "app/table_form.h"
 #include "app/table_model.h"
 #include "main_form_fixture.h"
@@ -99,6 +100,25 @@ TEST_F(TableFormTest, BuildsZeroToThreeHundredFiftyCelsius) {
   ASSERT_EQ(lines.size(), 37) << "header, 35 rows, and the end of the last line";
   EXPECT_TRUE(lines[0].startsWith("Температура, °С\tДавление, МПа\tЭнтальпия воды, кДж/кг\t"));
   EXPECT_TRUE(lines[10].startsWith("100\t0,10141797800\t419,099\t"));
+}
+
+// At 20 МПа (638.9 K) the values of regions 1 and 2 are extrapolations; the typed pressure
+// and the saturation temperature are not, nor is anything at 16 МПа (620.5 K).
+TEST_F(TableFormTest, ExtrapolatedCellsAreSetApart) {
+  Start();
+  TTableForm* table = OpenTable();
+  Fill(table, "Давление", "МПа", "16", "20", "4");
+  table->BtnBuild->click();
+  ASSERT_EQ(table->Model->rowCount(), 2);
+  for (int row = 0; row < 2; ++row) {
+    for (int column = 0; column < table->Model->columnCount(); ++column) {
+      const QModelIndex cell = table->Model->index(row, column);
+      const bool marked = row == 1 && column > 1;
+      EXPECT_EQ(cell.data(Qt::ForegroundRole).value<QColor>() == ExtrapolatedColour(), marked)
+          << row << " " << column;
+      EXPECT_EQ(cell.data(Qt::ToolTipRole).toString() == ExtrapolatedNote(), marked);
+    }
+  }
 }
 
 TEST_F(TableFormTest, FollowsTheMainWindowsUnitsAndShownPropertiesAndLeavesItAlone) {

@@ -1,6 +1,8 @@
 #include <QAction>
 #include <QApplication>
+#include <QScreen>
 
+#include "app/extrapolation_look.h"
 #include "app/results_grid.h"
 #include "app/wet_steam_form.h"
 #include "main_form_fixture.h"
@@ -107,7 +109,6 @@ TEST_F(WetSteamFormTest, RefusalsGoToTheErrorWindow) {
   TWetSteamForm* wet = OpenWetSteam();
   Fill(wet, "Давление", "1", "Степень сухости", "0,5");
   wet->BtnCount->click();
-  const auto before = Rows(wet);
   for (const auto& [value, quantity, mixture, message] :
        {std::tuple{"", "Степень сухости", "0,5", "Не задано значение входной величины"},
         std::tuple{"1", "Степень сухости", "1,5",
@@ -122,8 +123,34 @@ TEST_F(WetSteamFormTest, RefusalsGoToTheErrorWindow) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], message);
     EXPECT_EQ(beeps, 1);
-    EXPECT_EQ(Rows(wet), before);
+    // The previous mixture's rows would stand under an input they do not belong to.
+    EXPECT_EQ(Rows(wet), std::vector<QStringList>(7, QStringList({"", "", ""})));
   }
+}
+
+TEST_F(WetSteamFormTest, ErrorWindowOpensOverIt) {
+  Start();
+  TWetSteamForm* wet = OpenWetSteam();
+  wet->move(wet->screen()->availableGeometry().topLeft() + QPoint(10, 10));
+  Fill(wet, "Давление", "30", "Степень сухости", "0,5");
+  QPoint centre;
+  ModalAnswer answer([&](QDialog& dialog) { centre = dialog.frameGeometry().center(); });
+  wet->BtnCount->click();
+  ASSERT_EQ(answer.Count(), 1);
+  EXPECT_LE((centre - wet->frameGeometry().center()).manhattanLength(), 40);
+}
+
+TEST_F(WetSteamFormTest, ExtrapolatedValuesAreSetApartButNotTheTypedOnes) {
+  Start();
+  TWetSteamForm* wet = OpenWetSteam();
+  // 22 МПа lies above 623.15 K; the pressure is typed, the temperature is the line's own.
+  Fill(wet, "Давление", "22", "Энтальпия", "2000");
+  wet->BtnCount->click();
+  std::vector<bool> marked;
+  for (int row = 0; row < 7; ++row) {
+    marked.push_back(wet->ResultsGrid->item(row, 1)->foreground().color() == ExtrapolatedColour());
+  }
+  EXPECT_EQ(marked, std::vector<bool>({false, false, true, true, false, true, true}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,40 @@ TEST_F(CalculateRowsTest, ResultNamesFollowTheSameRules) {
   EXPECT_EQ(ResultNames("Температура").size(), 6u);
   EXPECT_EQ(ResultNames("no such name").size(), 7u);
 }
+
+struct ExtrapolationCase {
+  PropertyIndex known;
+  const char* text;
+  std::vector<std::string> exact;  // the rows that are not extrapolations
+  bool beyond;                     // the other rows are
+};
+
+void PrintTo(const ExtrapolationCase& c, std::ostream* out) { *out << c.known << " " << c.text; }
+
+class ExtrapolatedRowsTest : public CalculateRowsTest,
+                             public ::testing::WithParamInterface<ExtrapolationCase> {};
+
+// Above 623.15 K regions 1 and 2 are extrapolated; the saturation line is not, but a pressure
+// found by inverting an extrapolated property is.
+TEST_P(ExtrapolatedRowsTest, MarksTheRowsThatRestOnRegionsOneAndTwo) {
+  for (const PropertyEntry& entry : ResultPropertyList()) entry.Object->Show = true;
+  const ExtrapolationCase& c = GetParam();
+  const CalcOutcome outcome = Calculate(c.known, c.text);
+  ASSERT_FALSE(outcome.Error);
+  ASSERT_EQ(outcome.Extrapolated.size(), outcome.Rows.size());
+  for (std::size_t i = 0; i < outcome.Rows.size(); ++i) {
+    const bool exact = std::ranges::find(c.exact, outcome.Rows[i].Name) != c.exact.end();
+    EXPECT_EQ(outcome.Extrapolated[i], c.beyond && !exact) << outcome.Rows[i].Name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExtrapolatedRowsTest,
+    ::testing::Values(
+        ExtrapolationCase{kPressure, "16", {}, false},  // 620.5 K
+        ExtrapolationCase{kPressure, "22", {"Температура", "Поверхностное натяжение"}, true},
+        ExtrapolationCase{kTemperature, "623,155", {"Давление", "Поверхностное натяжение"}, true},
+        ExtrapolationCase{kEntpBW, "1700", {}, true}));
 
 }  // namespace
 }  // namespace mirelt
