@@ -34,7 +34,7 @@ void WriteCells(const Cells& cells, const CliRequest& request, const std::vector
   if (request.byteOrderMark) out << kUtf8ByteOrderMark;
   switch (request.format) {
     case OutputFormat::kCsv:
-      out << CommaSeparated(cells, request.decimalSeparator == ',' ? ';' : ',');
+      out << CommaSeparated(cells, request.decimalSeparator);
       return;
     case OutputFormat::kTsv:
       out << TabSeparated(cells);

@@ -80,10 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "Температура                  453,04000  К\n"
                 "Теплота парообразования       2014,437  кДж/кг\n",
                 ""},
-        CliCase{{"CsvWithDecimalCommaUsesSemicolons"},
+        CliCase{{"CsvWithDecimalCommaQuotesEveryField"},
                 {"state", "p", "1", "--format", "csv", "--decimal-comma", "--show", "T,s2"},
                 0,
-                "Температура;453,04000;К\r\nЭнтропия пара;6,5850;кДж/(кг·К)\r\n",
+                "\"Температура\";\"453,04000\";\"К\"\r\n"
+                "\"Энтропия пара\";\"6,5850\";\"кДж/(кг·К)\"\r\n",
                 ""},
         CliCase{{"CsvWithPointUsesCommas"},
                 {"--format", "csv", "state", "p", "1", "--show", "T"},
@@ -175,19 +176,18 @@ INSTANTIATE_TEST_SUITE_P(
                 "Энтропия влажного пара\t0.4000\tккал/(кг·°С)\n"
                 "Удельный объем влажного пара\t0.1025559\tкуб.м/кг\n",
                 ""},
-        CliCase{
-            {"ExtrapolatedMixture"},
-            {"wet", "p", "20", "--dryness", "1", "--format", "tsv"},
-            0,
-            "Давление\t20.00000000000\tМПа\n"
-            "Температура\t638.90000\tК\n"
-            "Степень сухости\t1.0000\t\n"
-            "Влажность\t0.00\t%\n"
-            // Dry steam: the rows of `state p 20` for h″, s″, v″.
-            "Энтальпия влажного пара\t2421.681\tкДж/кг\n"
-            "Энтропия влажного пара\t4.9460\tкДж/(кг·К)\n"
-            "Удельный объем влажного пара\t0.0059369\tкуб.м/кг\n",
-            "mirelt-cli: " + kExtrapolated},
+        CliCase{{"ExtrapolatedMixture"},
+                {"wet", "p", "20", "--dryness", "1", "--format", "tsv"},
+                0,
+                "Давление\t20.00000000000\tМПа\n"
+                "Температура\t638.90000\tК\n"
+                "Степень сухости\t1.0000\t\n"
+                "Влажность\t0.00\t%\n"
+                // Dry steam: the rows of `state p 20` for h″, s″, v″.
+                "Энтальпия влажного пара\t2421.681\tкДж/кг\n"
+                "Энтропия влажного пара\t4.9460\tкДж/(кг·К)\n"
+                "Удельный объем влажного пара\t0.0059369\tкуб.м/кг\n",
+                "mirelt-cli: " + kExtrapolated},
         CliCase{{"DrynessAboveOne"},
                 {"wet", "p", "1", "--dryness", "1.01"},
                 1,
@@ -203,7 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
                 1,
                 "",
                 kOutOfRange + kPressureRange},
-        CliCase{{"KnownValueNotANumber"}, {"wet", "p", "x", "--dryness", "0.5"}, 1, "", kNotANumber},
+        CliCase{
+            {"KnownValueNotANumber"}, {"wet", "p", "x", "--dryness", "0.5"}, 1, "", kNotANumber},
         CliCase{{"KnownValueWithTheOtherSeparator"},
                 {"wet", "p", "0,1", "--dryness", "0.5"},
                 1,
@@ -249,7 +250,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {"table", "p", "1", "1,5", "0,5", "--format", "csv", "--decimal-comma", "--show",
                  "T", "--system", "tech"},
                 0,
-                "Давление, МПа;Температура, °С\r\n1,0;179,89000\r\n1,5;198,30000\r\n",
+                "\"Давление, МПа\";\"Температура, °С\"\r\n\"1,0\";\"179,89000\"\r\n"
+                "\"1,5\";\"198,30000\"\r\n",
                 ""},
         // A field missing or not a number is the value's fault, as for `state`: status 1.
         CliCase{{"FromNotANumber"},
@@ -300,7 +302,8 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     SeparatorHint, CliTest,
     testing::Values(
-        CliCase{{"CommaWithoutDecimalComma"}, {"state", "p", "1,5"}, 1, "", kNotANumber + kUsePoint},
+        CliCase{
+            {"CommaWithoutDecimalComma"}, {"state", "p", "1,5"}, 1, "", kNotANumber + kUsePoint},
         CliCase{{"PointWithDecimalComma"},
                 {"state", "p", "1.5", "--decimal-comma"},
                 1,
@@ -377,7 +380,7 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{{"ByteOrderMarkBeforeCsv"},
                 {"state", "p", "1", "--format", "csv", "--decimal-comma", "--show", "T", "--bom"},
                 0,
-                "\xEF\xBB\xBFТемпература;453,04000;К\r\n",
+                "\xEF\xBB\xBF\"Температура\";\"453,04000\";\"К\"\r\n",
                 ""},
         CliCase{{"ByteOrderMarkBeforeTsv"},
                 {"table", "p", "1", "1", "1", "--format", "tsv", "--show", "T", "--bom"},
@@ -509,50 +512,48 @@ std::string OutputOnly(std::string_view name) {
 // The ten are computed for the results only: no command takes one as the known property.
 INSTANTIATE_TEST_SUITE_P(
     OutputOnlyKnown, CliUsageTest,
-    testing::Values(
-        UsageCase{{"StateByKey"}, {"state", "mu1", "1"}, OutputOnly(kViscosityBWName)},
-        UsageCase{{"TableByName"},
-                  {"table", std::string(kSurfaceTensionName), "0.01", "0.05", "0.01"},
-                  OutputOnly(kSurfaceTensionName)},
-        UsageCase{{"WetByKey"},
-                  {"wet", "gamma1", "900", "--dryness", "0.5"},
-                  OutputOnly(kWeightBWName)}),
+    testing::Values(UsageCase{{"StateByKey"}, {"state", "mu1", "1"}, OutputOnly(kViscosityBWName)},
+                    UsageCase{{"TableByName"},
+                              {"table", std::string(kSurfaceTensionName), "0.01", "0.05", "0.01"},
+                              OutputOnly(kSurfaceTensionName)},
+                    UsageCase{{"WetByKey"},
+                              {"wet", "gamma1", "900", "--dryness", "0.5"},
+                              OutputOnly(kWeightBWName)}),
     CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     GivenTwice, CliUsageTest,
-    testing::Values(
-        UsageCase{{"Unit"},
-                  {"state", "p", "1", "--unit", "MPa", "--unit", "bar"},
-                  "параметр --unit указан дважды"},
-        UsageCase{{"ShowBeforeAndAfterTheCommand"},
-                  {"--show", "T", "state", "p", "1", "--show", "p"},
-                  "параметр --show указан дважды"},
-        UsageCase{{"SameValueTwice"},
-                  {"state", "p", "1", "--system", "si", "--system", "si"},
-                  "параметр --system указан дважды"},
-        UsageCase{{"Format"},
-                  {"table", "p", "1", "2", "1", "--format", "csv", "--format", "tsv"},
-                  "параметр --format указан дважды"},
-        UsageCase{{"Flag"},
-                  {"state", "p", "1", "--decimal-comma", "--decimal-comma"},
-                  "параметр --decimal-comma указан дважды"},
-        UsageCase{{"MixtureValue"},
-                  {"wet", "p", "1", "--dryness", "0.5", "--dryness", "0.6"},
-                  "параметр --dryness указан дважды"},
-        UsageCase{{"MixtureUnit"},
-                  {"wet", "p", "1", "--enthalpy", "2000", "--mixture-unit", "kJ/kg",
-                   "--mixture-unit", "kcal/kg"},
-                  "параметр --mixture-unit указан дважды"},
-        UsageCase{{"ByteOrderMark"},
-                  {"state", "p", "1", "--format", "csv", "--bom", "--bom"},
-                  "параметр --bom указан дважды"},
-        UsageCase{{"NoHeader"},
-                  {"table", "p", "1", "2", "1", "--no-header", "--no-header"},
-                  "параметр --no-header указан дважды"},
-        UsageCase{{"Precision"},
-                  {"state", "p", "1", "--precision", "full", "--precision", "full"},
-                  "параметр --precision указан дважды"}),
+    testing::Values(UsageCase{{"Unit"},
+                              {"state", "p", "1", "--unit", "MPa", "--unit", "bar"},
+                              "параметр --unit указан дважды"},
+                    UsageCase{{"ShowBeforeAndAfterTheCommand"},
+                              {"--show", "T", "state", "p", "1", "--show", "p"},
+                              "параметр --show указан дважды"},
+                    UsageCase{{"SameValueTwice"},
+                              {"state", "p", "1", "--system", "si", "--system", "si"},
+                              "параметр --system указан дважды"},
+                    UsageCase{{"Format"},
+                              {"table", "p", "1", "2", "1", "--format", "csv", "--format", "tsv"},
+                              "параметр --format указан дважды"},
+                    UsageCase{{"Flag"},
+                              {"state", "p", "1", "--decimal-comma", "--decimal-comma"},
+                              "параметр --decimal-comma указан дважды"},
+                    UsageCase{{"MixtureValue"},
+                              {"wet", "p", "1", "--dryness", "0.5", "--dryness", "0.6"},
+                              "параметр --dryness указан дважды"},
+                    UsageCase{{"MixtureUnit"},
+                              {"wet", "p", "1", "--enthalpy", "2000", "--mixture-unit", "kJ/kg",
+                               "--mixture-unit", "kcal/kg"},
+                              "параметр --mixture-unit указан дважды"},
+                    UsageCase{{"ByteOrderMark"},
+                              {"state", "p", "1", "--format", "csv", "--bom", "--bom"},
+                              "параметр --bom указан дважды"},
+                    UsageCase{{"NoHeader"},
+                              {"table", "p", "1", "2", "1", "--no-header", "--no-header"},
+                              "параметр --no-header указан дважды"},
+                    UsageCase{{"Precision"},
+                              {"state", "p", "1", "--precision", "full", "--precision", "full"},
+                              "параметр --precision указан дважды"}),
     CaseName());
 
 // Text from the command line comes back with control characters, backslashes and bytes that
@@ -569,15 +570,16 @@ INSTANTIATE_TEST_SUITE_P(
                   {"state", "p", "1", "--show", "T,\xc2\x9b"},
                   "неизвестное свойство в --show: \\xc2\\x9b"},
         UsageCase{{"InvalidByte"},
-                  {"state", "p", "1", "--unit", "\xff" "bar"},
+                  {"state", "p", "1", "--unit",
+                   "\xff"
+                   "bar"},
                   "единица «\\xffbar» не подходит для свойства «Давление»"},
         UsageCase{{"CutSequence"},
                   {"wet", "p", "1", "--enthalpy", "1", "--mixture-unit", "\xd0"},
                   "единица «\\xd0» не подходит для свойства «Энтальпия»"},
         UsageCase{{"Overlong"}, {"state", "\xc0\xaf", "1"}, "неизвестное свойство: \\xc0\\xaf"},
-        UsageCase{{"Surrogate"},
-                  {"state", "\xed\xa0\x80", "1"},
-                  "неизвестное свойство: \\xed\\xa0\\x80"},
+        UsageCase{
+            {"Surrogate"}, {"state", "\xed\xa0\x80", "1"}, "неизвестное свойство: \\xed\\xa0\\x80"},
         UsageCase{{"BeyondUnicode"},
                   {"state", "\xf4\x90\x80\x80", "1"},
                   "неизвестное свойство: \\xf4\\x90\\x80\\x80"},
@@ -643,8 +645,8 @@ TEST(CliHelpTest, GroupsTheOptionsInOneColumn) {
                         "СМЕСЬ (для wet, одно из):", "Прочие параметры:"}));
   const std::string help = RunCli({"--help"}).out;
   const auto others = help.find("Прочие параметры:");
-  for (const char* option : {"  --mixture-unit ЕДИНИЦА  ", "  --no-header  ", "  --bom  ",
-                             "  --precision full  "}) {
+  for (const char* option :
+       {"  --mixture-unit ЕДИНИЦА  ", "  --no-header  ", "  --bom  ", "  --precision full  "}) {
     EXPECT_LT(help.find(option), others) << option;
   }
   for (const char* option : {"  -h, --help  ", "  -V, --version  ", "  --  "}) {
