@@ -1,7 +1,8 @@
-// The table texts on any cells. After a first byte that picks the CSV separator and the
+// The table texts on any cells. After a first byte that picks the decimal separator and the
 // columns aligned to the right, the input is rows cut by RS (0x1E), each cut into cells by
-// US (0x1F). The CSV reads back to the same cells; the tab-separated and the aligned text
-// have a line per row wherever no cell holds a line end.
+// US (0x1F). The CSV reads back to the same cells, every field quoted with the decimal comma;
+// the tab-separated and the aligned text have a line per row wherever no cell holds a line
+// end.
 
 #include <algorithm>
 #include <optional>
@@ -39,6 +40,9 @@ class CsvReader {
     return records;
   }
 
+  // Whether every field read so far was quoted.
+  bool AllQuoted() const { return allQuoted_; }
+
  private:
   bool Take(char c) {
     if (text_.empty() || text_.front() != c) return false;
@@ -48,6 +52,7 @@ class CsvReader {
 
   std::optional<std::string> Field() {
     if (!Take('"')) {
+      allQuoted_ = false;
       const auto end =
           std::min(text_.find_first_of(std::string{separator_, '"', '\r', '\n'}), text_.size());
       std::string field(text_.substr(0, end));
@@ -67,6 +72,7 @@ class CsvReader {
 
   std::string_view text_;
   char separator_;
+  bool allQuoted_ = true;
 };
 
 bool HoldsLineEnd(const Cells& cells) {
@@ -89,7 +95,7 @@ std::vector<std::string_view> Lines(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace mirelt;
   if (size == 0) return 0;
-  const char separator = data[0] & 1 ? ';' : ',';
+  const char decimalSeparator = data[0] & 1 ? ',' : '.';
   std::vector<bool> alignRight;
   for (int bit = 1; bit < 8; ++bit) alignRight.push_back((data[0] >> bit & 1) != 0);
   Cells cells;
@@ -98,9 +104,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string_view cell : Split(row, '\x1f')) cells.back().emplace_back(cell);
   }
 
-  const auto read = CsvReader(CommaSeparated(cells, separator), separator).Records();
+  const std::string csv = CommaSeparated(cells, decimalSeparator);
+  CsvReader reader(csv, CsvSeparator(decimalSeparator));
+  const auto read = reader.Records();
   FUZZ_CHECK(read.has_value());
   FUZZ_CHECK(*read == cells);
+  FUZZ_CHECK(decimalSeparator == '.' || reader.AllQuoted());
 
   const std::string tabSeparated = TabSeparated(cells);
   const std::string aligned = AlignedColumns(cells, alignRight);

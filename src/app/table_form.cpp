@@ -193,10 +193,8 @@ void TTableForm::BtnSaveClick() {
 }
 
 void TTableForm::SaveTo(const QString& path, bool byteOrderMark) {
-  // With the decimal comma, the comma cannot separate fields.
-  const char separator = DecimalSeparator() == ',' ? ';' : ',';
   const std::string text = (byteOrderMark ? std::string(kUtf8ByteOrderMark) : std::string()) +
-                           CommaSeparated(TableCells(Model->Table()), separator);
+                           CommaSeparated(TableCells(Model->Table()), DecimalSeparator());
   if (!ReplaceFileContents(QFile::encodeName(path).toStdString(), text)) {
     ErrorMsg = "Не удалось записать файл " + FromQt(path);
     ShowError(this, ErrorPlace::kOverOwner);

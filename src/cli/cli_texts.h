@@ -8,6 +8,7 @@
 namespace mirelt {
 
 inline constexpr std::string_view kNoCommandMessage = "не указана команда: state, table или wet";
+inline constexpr std::string_view kUnknownCommandMessage = "неизвестная команда: ";
 inline constexpr std::string_view kMissingArgumentsMessage = "не хватает аргументов";
 inline constexpr std::string_view kExtraArgumentMessage = "лишний аргумент: ";
 inline constexpr std::string_view kUnknownOptionMessage = "неизвестный параметр: ";
@@ -29,6 +30,7 @@ inline constexpr std::string_view kByteOrderMarkNotForTextMessage =
     "--bom: только для --format csv или tsv";
 inline constexpr std::string_view kNothingShownMessage =
     "--show: кроме известного свойства выводить нечего";
+inline constexpr std::string_view kShowNotForWetMessage = "--show: только для команд state и table";
 
 // The second line under "Введенное выражение не число" when the text reads with the other
 // decimal separator.
@@ -37,6 +39,9 @@ inline constexpr std::string_view kUsePointHint =
 inline constexpr std::string_view kUseCommaHint =
     "десятичный разделитель — запятая; для точки: без --decimal-comma";
 
+// A message line: "mirelt-cli: ", then `where` ("17: " for a value of a table, or nothing),
+// then the message.
+std::string MessageLine(std::string_view message, std::string_view where = "");
 // "mirelt-cli: предупреждение: выше 623,15 К …", after `where` ("17: ") in a table, with the
 // output's decimal separator.
 std::string ExtrapolatedWarning(std::string_view where, char decimalSeparator);

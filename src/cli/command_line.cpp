@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -47,22 +48,42 @@ struct RawCommandLine {
   std::vector<std::string> arguments;
 };
 
+// The command line cut at its first "--", which ends the options wherever it stands (the
+// parser would take it so only straight after the command word).
+struct WordsAtDoubleDash {
+  std::vector<const char*> parsed;  // the program's name and the words before "--"
+  std::vector<std::string> afterDoubleDash;
+};
+
+WordsAtDoubleDash SplitAtDoubleDash(int argc, const char* const* argv) {
+  WordsAtDoubleDash words;
+  words.parsed.assign(argv, argv + argc);
+  const auto end = std::find_if(words.parsed.begin() + std::min(argc, 1), words.parsed.end(),
+                                [](const char* word) { return std::string_view(word) == "--"; });
+  if (end != words.parsed.end()) {
+    words.afterDoubleDash.assign(end + 1, words.parsed.end());
+    words.parsed.erase(end, words.parsed.end());
+  }
+  return words;
+}
+
 // The parser's own complaints, in the words of this program.
 std::string Complaint(const CLI::ParseError& error, const CLI::App& app) {
   if (dynamic_cast<const CLI::ExtrasError*>(&error)) {
     const auto extras = app.remaining(true);
     const std::string first = extras.empty() ? std::string() : extras.front();
-    return std::string(first.starts_with('-') ? kUnknownOptionMessage : kExtraArgumentMessage) +
-           Escaped(first);
+    // Before any command, the first word that is no option stands where a command must.
+    const std::string_view message = first.starts_with('-')          ? kUnknownOptionMessage
+                                     : app.get_subcommands().empty() ? kUnknownCommandMessage
+                                                                     : kExtraArgumentMessage;
+    return std::string(message) + Escaped(first);
   }
   if (dynamic_cast<const CLI::ArgumentMismatch*>(&error))
     return std::string(kMissingOptionValueMessage);
-  if (dynamic_cast<const CLI::RequiredError*>(&error) && app.get_subcommands().empty()) {
-    return std::string(kNoCommandMessage);
-  }
   return std::string(kBadCommandLineMessage);
 }
 
+// The parts between the separators, each without the blanks around it.
 std::vector<std::string> Split(const std::string& text, char separator) {
   std::vector<std::string> parts(1);
   for (const char c : text) {
@@ -71,6 +92,10 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     } else {
       parts.back() += c;
     }
+  }
+  for (std::string& part : parts) {
+    part.erase(0, part.find_first_not_of(' '));
+    part.erase(part.find_last_not_of(' ') + 1);
   }
   return parts;
 }
@@ -120,6 +145,8 @@ std::optional<UsageError> CheckChoices(const RawCommandLine& raw, CliRequest& re
 // The listed properties; "all" anywhere in the list shows every one.
 std::optional<UsageError> CheckShown(const RawCommandLine& raw, CliRequest& request) {
   if (!raw.show) return std::nullopt;
+  // Wet steam has rows of its own.
+  if (request.command == Command::kWet) return UsageError{std::string(kShowNotForWetMessage)};
   request.shown.fill(false);
   for (const std::string& key : Split(*raw.show, ',')) {
     if (key == kShowAllKey) {
@@ -130,10 +157,8 @@ std::optional<UsageError> CheckShown(const RawCommandLine& raw, CliRequest& requ
     if (!shown) return UsageError{std::string(kUnknownShownPropertyMessage) + Escaped(key)};
     request.shown[*shown] = true;
   }
-  // The known property is never a result: with nothing else, state and table have nothing to
-  // compute. Wet steam has rows of its own.
-  if (request.command != Command::kWet &&
-      std::ranges::count(request.shown, true) == (request.shown[request.known] ? 1 : 0)) {
+  // The known property is never a result: with nothing else, there is nothing to compute.
+  if (std::ranges::count(request.shown, true) == (request.shown[request.known] ? 1 : 0)) {
     return UsageError{std::string(kNothingShownMessage)};
   }
   return std::nullopt;
@@ -211,14 +236,15 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     mixtureOptions.push_back(app.add_option(kMixtureOptions[i].first, mixtures[i]));
   }
   CLI::Option* mixtureUnitOption = app.add_option("--mixture-unit", mixtureUnit);
-  app.require_subcommand(1);
+  app.require_subcommand(0, 1);
   std::vector<CLI::App*> subcommands;
   for (std::size_t i = 0; i < kCommandCount; ++i) {
     subcommands.push_back(app.add_subcommand(kCommands[i].name)->fallthrough());
     subcommands.back()->add_option("arguments", arguments[i]);
   }
+  const WordsAtDoubleDash words = SplitAtDoubleDash(argc, argv);
   try {
-    app.parse(argc, argv);
+    app.parse(static_cast<int>(words.parsed.size()), words.parsed.data());
   } catch (const CLI::CallForHelp&) {
     return HelpRequest{};
   } catch (const CLI::CallForVersion&) {
@@ -236,11 +262,24 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     if (mixtureOptions[i]->count() > 0)
       raw.mixtures.emplace_back(kMixtureOptions[i].second, mixtures[i]);
   }
-  for (std::size_t i = 0; i < kCommandCount; ++i) {
-    if (!subcommands[i]->parsed()) continue;
+  std::span<const std::string> afterDoubleDash = words.afterDoubleDash;
+  const auto parsed = std::ranges::find_if(subcommands, &CLI::App::parsed);
+  if (parsed != subcommands.end()) {
+    const std::size_t i = parsed - subcommands.begin();
     raw.command = kCommands[i].command;
     raw.arguments = arguments[i];
+  } else {
+    // No command word before "--": the first word after it is the command.
+    if (afterDoubleDash.empty()) return UsageError{std::string(kNoCommandMessage)};
+    const std::string& word = afterDoubleDash.front();
+    const auto named = std::ranges::find(kCommands, word, &CommandArity::name);
+    if (named == std::end(kCommands)) {
+      return UsageError{std::string(kUnknownCommandMessage) + Escaped(word)};
+    }
+    raw.command = named->command;
+    afterDoubleDash = afterDoubleDash.subspan(1);
   }
+  raw.arguments.insert(raw.arguments.end(), afterDoubleDash.begin(), afterDoubleDash.end());
   return Checked(raw);
 }
 

@@ -1,6 +1,9 @@
 // mirelt-cli: the calculation of the main window from a command line, without a display.
 
+#include <libintl.h>
+
 #include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <sstream>
@@ -25,6 +28,11 @@ int WriteWhole(std::FILE* stream, std::string_view text) {
 
 int main(int argc, char** argv) {
   using namespace mirelt;
+  // The reason of a failed write in the user's language, as the rest of the message: the C
+  // library's messages only. Numbers never follow the C library's locale, so no other
+  // category is set; the messages come in UTF-8 whatever LC_CTYPE says.
+  std::setlocale(LC_MESSAGES, "");
+  bind_textdomain_codeset("libc", "UTF-8");
   // Everything is said once the work is done, so that each write is checked in one place.
   std::ostringstream out;
   std::ostringstream err;

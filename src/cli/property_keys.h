@@ -23,8 +23,8 @@ std::string_view PropertyKey(int index);
 // In the list of --show: every property.
 inline constexpr std::string_view kShowAllKey = "all";
 
-// The unit as the property objects name it: an ASCII twin (MPa, C, kJ/(kg*K)…) is translated,
-// any other text stays as it is.
+// The unit as the property objects name it, whatever the case of its letters ("мпа", "MPA"):
+// an ASCII twin (MPa, C, kJ/(kg*K)…) is translated, any other text stays as it is.
 std::string CanonicalUnit(std::string_view unit);
 
 // The ASCII twin of a unit.

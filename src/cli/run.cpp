@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "cli/cli_texts.h"
 #include "cli/number_texts.h"
@@ -34,7 +36,7 @@ void WriteCells(const Cells& cells, const CliRequest& request, const std::vector
   if (request.byteOrderMark) out << kUtf8ByteOrderMark;
   switch (request.format) {
     case OutputFormat::kCsv:
-      out << CommaSeparated(cells, request.decimalSeparator == ',' ? ';' : ',');
+      out << CommaSeparated(cells, request.decimalSeparator);
       return;
     case OutputFormat::kTsv:
       out << TabSeparated(cells);
@@ -48,8 +50,13 @@ void WriteCells(const Cells& cells, const CliRequest& request, const std::vector
 // A value not given, not a number or out of range: the window's message, then what the
 // command line may do about it.
 int ValueRefused(std::string_view message, std::string_view hint, std::ostream& err) {
-  err << message << '\n' << hint;
+  err << MessageLine(message) << hint;
   return 1;
+}
+
+// The values of the known property that give a result, in the unit typed.
+std::optional<std::pair<double, double>> KnownResultBounds(const CliRequest& request) {
+  return ResultBounds(*(*PropertyList)[request.known].Object, request.unit);
 }
 
 // For a known value refused as not a number or out of range.
@@ -57,7 +64,7 @@ std::string KnownValueHint(std::string_view message, const CliRequest& request) 
   const std::string& text = request.values[0];
   if (message == kNotANumberMessage) return SeparatorHint(text, request.decimalSeparator);
   if (message != kOutOfRangeMessage) return {};
-  return AcceptedRangeHint(*(*PropertyList)[request.known].Object, request.unit, text,
+  return AcceptedRangeHint(KnownResultBounds(request), request.unit, text,
                            request.decimalSeparator);
 }
 
@@ -100,14 +107,16 @@ int RunState(const CliRequest& request, std::ostream& out, std::ostream& err) {
 }
 
 int RunWet(const CliRequest& request, std::ostream& out, std::ostream& err) {
-  const WetSteamOutcome outcome =
-      CalculateWetSteam({request.known, request.unit, request.values[0], request.mixture,
-                         request.mixtureText, request.mixtureUnit, request.decimalSeparator});
+  const WetSteamRequest wet{request.known,           request.unit,        request.values[0],
+                            request.mixture,         request.mixtureText, request.mixtureUnit,
+                            request.decimalSeparator};
+  const WetSteamOutcome outcome = CalculateWetSteam(wet);
   if (outcome.error) {
     std::string hint = KnownValueHint(*outcome.error, request);
     if (hint.empty() && *outcome.error == kNotANumberMessage) {
       hint = SeparatorHint(request.mixtureText, request.decimalSeparator);
     }
+    if (*outcome.error == kNotWetSteamMessage) hint = WetRegionHint(wet);
     return ValueRefused(*outcome.error, hint, err);
   }
   WriteRows(RowsToWrite(outcome.rows, outcome.values, request), request, out);
@@ -132,9 +141,10 @@ const std::string* FieldNotANumber(std::string_view message, const CliRequest& r
 
 // Under the values left out: the accepted range, once, when one of them lies outside it.
 std::string LeftOutHint(const std::vector<std::string>& leftOut, const CliRequest& request) {
+  if (leftOut.empty()) return {};
+  const auto bounds = KnownResultBounds(request);
   for (const std::string& value : leftOut) {
-    std::string hint = AcceptedRangeHint(*(*PropertyList)[request.known].Object, request.unit,
-                                         value, request.decimalSeparator);
+    std::string hint = AcceptedRangeHint(bounds, request.unit, value, request.decimalSeparator);
     if (!hint.empty()) return hint;
   }
   return {};
@@ -149,7 +159,8 @@ int RunTable(const CliRequest& request, std::ostream& out, std::ostream& err) {
       return ValueRefused(*outcome.error, SeparatorHint(*field, request.decimalSeparator), err);
     }
     if (IsFieldRefused(*outcome.error)) return ValueRefused(*outcome.error, "", err);
-    err << UsageErrorText(*outcome.error);
+    // Beyond the limits of a table: the command line itself is right.
+    err << MessageLine(*outcome.error);
     return 2;
   }
   const SaturationTable& table = outcome.table;
@@ -161,7 +172,7 @@ int RunTable(const CliRequest& request, std::ostream& out, std::ostream& err) {
   if (!request.header) cells.erase(cells.begin());
   WriteCells(cells, request, std::vector<bool>(table.columns.size(), true), out);
   for (const std::string& value : table.leftOut) {
-    err << value << ": " << kOutOfRangeMessage << '\n';
+    err << MessageLine(kOutOfRangeMessage, value + ": ");
   }
   err << LeftOutHint(table.leftOut, request);
   const auto beyond = std::ranges::find_if(table.pressures, BeyondRegions1And2);

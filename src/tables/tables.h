@@ -96,9 +96,15 @@ inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // Tab-separated lines, each ended by LF.
 std::string TabSeparated(const std::vector<std::vector<std::string>>& cells);
-// RFC 4180: fields with the separator, a quote or a line end are quoted, quotes doubled,
-// lines ended by CR LF.
-std::string CommaSeparated(const std::vector<std::vector<std::string>>& cells, char separator);
+// The field separator of a CSV with this decimal separator: ';' with the decimal comma.
+char CsvSeparator(char decimalSeparator);
+// CSV after RFC 4180 for a spreadsheet that reads numbers with `decimalSeparator`: quotes
+// doubled, lines ended by CR LF. With the decimal point, fields are separated by ',' and only
+// those with a comma, a quote or a line end are quoted. With the decimal comma, fields are
+// separated by ';' and every one is quoted, so that a reader splitting at commas as well
+// (LibreOffice's default) keeps each number whole.
+std::string CommaSeparated(const std::vector<std::vector<std::string>>& cells,
+                           char decimalSeparator);
 // Columns padded to their widths in characters, two blanks between them, each to the left or
 // (where `alignRight` says so) to the right; lines ended by LF, without trailing blanks.
 std::string AlignedColumns(const std::vector<std::vector<std::string>>& cells,

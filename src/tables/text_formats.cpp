@@ -18,8 +18,9 @@ std::string Joined(const std::vector<std::string>& fields, char separator) {
   return line;
 }
 
-std::string CsvField(const std::string& field, char separator) {
-  if (field.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string::npos) {
+std::string CsvField(const std::string& field, char separator, bool quoteAlways) {
+  if (!quoteAlways &&
+      field.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string::npos) {
     return field;
   }
   std::string quoted = "\"";
@@ -35,11 +36,16 @@ std::string TabSeparated(const Cells& cells) {
   return text;
 }
 
-std::string CommaSeparated(const Cells& cells, char separator) {
+char CsvSeparator(char decimalSeparator) { return decimalSeparator == ',' ? ';' : ','; }
+
+std::string CommaSeparated(const Cells& cells, char decimalSeparator) {
+  const char separator = CsvSeparator(decimalSeparator);
   std::string text;
   for (const auto& row : cells) {
     std::vector<std::string> fields;
-    for (const std::string& cell : row) fields.push_back(CsvField(cell, separator));
+    for (const std::string& cell : row) {
+      fields.push_back(CsvField(cell, separator, decimalSeparator == ','));
+    }
     text += Joined(fields, separator) + "\r\n";
   }
   return text;

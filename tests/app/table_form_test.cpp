@@ -210,7 +210,8 @@ TEST_F(TableFormTest, SavesCsvThroughTheFileDialog) {
   for (int hidden = 2; hidden < 9; ++hidden) (*PropertyList)[hidden].Object->Show = false;
   table->BtnBuild->click();
 
-  const QByteArray csv = "Давление, МПа;Температура, К\r\n1;453,04000\r\n2;485,53000\r\n";
+  const QByteArray csv =
+      "\"Давление, МПа\";\"Температура, К\"\r\n\"1\";\"453,04000\"\r\n\"2\";\"485,53000\"\r\n";
   QTemporaryDir dir;
   for (const auto& [filter, expected] :
        {std::pair{QString(), "\xEF\xBB\xBF" + csv}, std::pair{QString("CSV (*.csv)"), csv}}) {

@@ -47,9 +47,24 @@ inline void Direct(posix_spawn_file_actions_t& actions, int fd, Sink sink,
   }
 }
 
+// This process's environment with each "NAME=value" of `changes` in place of NAME's entry.
+inline std::vector<std::string> ChangedEnvironment(const std::vector<std::string>& changes) {
+  std::vector<std::string> entries;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string text = *entry;
+    const std::string name = text.substr(0, text.find('=') + 1);
+    bool changed = false;
+    for (const std::string& change : changes) changed = changed || change.starts_with(name);
+    if (!changed) entries.push_back(text);
+  }
+  entries.insert(entries.end(), changes.begin(), changes.end());
+  return entries;
+}
+
 inline ProcessResult RunProcess(const std::string& program,
                                 const std::vector<std::string>& arguments,
-                                Sink out = Sink::kCaptured, Sink err = Sink::kCaptured) {
+                                Sink out = Sink::kCaptured, Sink err = Sink::kCaptured,
+                                const std::vector<std::string>& environment = {}) {
   const auto dir = std::filesystem::temp_directory_path();
   const std::string stem = "mirelt-cli-test-" + std::to_string(::getpid());
   const auto outFile = dir / (stem + ".out");
@@ -63,9 +78,13 @@ inline ProcessResult RunProcess(const std::string& program,
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
+  std::vector<std::string> entries = ChangedEnvironment(environment);
+  std::vector<char*> envp;
+  for (std::string& entry : entries) envp.push_back(entry.data());
+  envp.push_back(nullptr);
   ProcessResult result;
   pid_t pid = 0;
-  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
     int wait = 0;
     ::waitpid(pid, &wait, 0);
     result.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
@@ -79,8 +98,9 @@ inline ProcessResult RunProcess(const std::string& program,
 }
 
 inline ProcessResult RunCli(const std::vector<std::string>& arguments, Sink out = Sink::kCaptured,
-                            Sink err = Sink::kCaptured) {
-  return RunProcess(MIRELT_CLI_PATH, arguments, out, err);
+                            Sink err = Sink::kCaptured,
+                            const std::vector<std::string>& environment = {}) {
+  return RunProcess(MIRELT_CLI_PATH, arguments, out, err, environment);
 }
 
 }  // namespace mirelt

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -32,7 +35,7 @@ struct CliCase : TableCase {
   Words arguments;
   int status;
   std::string out;
-  std::string err;  // without the usage that follows a usage error
+  std::string err;
 };
 
 class CliTest : public testing::TestWithParam<CliCase> {};
@@ -42,17 +45,22 @@ TEST_P(CliTest, SaysWhatItMust) {
   const ProcessResult result = RunCli(row.arguments);
   EXPECT_EQ(result.status, row.status);
   EXPECT_EQ(result.out, row.out);
-  const auto usage = result.err.find(kUsageStart);
-  EXPECT_EQ(result.err.substr(0, usage), row.err);
-  EXPECT_EQ(usage != std::string::npos, row.status == 2) << "usage after a usage error only";
+  // A refused value or table is no usage error: no usage after it (see CliUsageTest).
+  EXPECT_EQ(result.err, row.err);
 }
 
-const std::string kOutOfRange =
-    "Значение входной величины не соответствует допустимому диапазону\n";
-const std::string kNotANumber = "Введенное выражение не число\n";
+// Every message starts with the program's name.
+std::string Said(std::string_view message) { return "mirelt-cli: " + std::string(message) + "\n"; }
+
+const std::string kOutOfRange = Said(kOutOfRangeMessage);
+const std::string kNotANumber = Said(kNotANumberMessage);
+const std::string kNotWetSteam =
+    Said("Значение не соответствует области влажного пара при заданном давлении");
 const std::string kUsePoint = "десятичный разделитель — точка; для запятой: --decimal-comma\n";
 const std::string kUseComma = "десятичный разделитель — запятая; для точки: без --decimal-comma\n";
-const std::string kPressureRange = "допустимо: от 0.0006110001 до 22.12899 МПа\n";
+// The shortest texts of the check's bounds: 0.000611 reads back to the double just below the
+// lowest accepted one, and 22.129 to the one just above the highest.
+const std::string kPressureRange = "допустимо: от 0.000611 до 22.129 МПа\n";
 const std::string kExtrapolated =
     "предупреждение: выше 623.15 К свойства воды и пара экстраполированы, точность ниже\n";
 
@@ -80,10 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "Температура                  453,04000  К\n"
                 "Теплота парообразования       2014,437  кДж/кг\n",
                 ""},
-        CliCase{{"CsvWithDecimalCommaUsesSemicolons"},
+        CliCase{{"CsvWithDecimalCommaQuotesEveryField"},
                 {"state", "p", "1", "--format", "csv", "--decimal-comma", "--show", "T,s2"},
                 0,
-                "Температура;453,04000;К\r\nЭнтропия пара;6,5850;кДж/(кг·К)\r\n",
+                "\"Температура\";\"453,04000\";\"К\"\r\n"
+                "\"Энтропия пара\";\"6,5850\";\"кДж/(кг·К)\"\r\n",
                 ""},
         CliCase{{"CsvWithPointUsesCommas"},
                 {"--format", "csv", "state", "p", "1", "--show", "T"},
@@ -119,15 +128,39 @@ INSTANTIATE_TEST_SUITE_P(
                 "Температура  638,90000  К\n",
                 "mirelt-cli: предупреждение: выше 623,15 К свойства воды и пара "
                 "экстраполированы, точность ниже\n"},
+        // "--" ends the options wherever it stands, even before the command word.
         CliCase{{"ValueAfterDoubleDash"},
                 {"state", "--unit", "C", "--", "T", "-5"},
                 1,
                 "",
                 kOutOfRange + "допустимо: от 0.14 до 350.01 °С\n"},
-        CliCase{{"NoValue"}, {"state", "p", ""}, 1, "", "Не задано значение входной величины\n"},
+        CliCase{{"DoubleDashAfterTheKnownProperty"},
+                {"state", "T", "--unit", "C", "--", "-5"},
+                1,
+                "",
+                kOutOfRange + "допустимо: от 0.14 до 350.01 °С\n"},
+        CliCase{{"DoubleDashBeforeTheCommand"},
+                {"--unit", "C", "--show", "p", "--", "state", "T", "100"},
+                0,
+                "Давление  0.10141797800  МПа\n",
+                ""},
+        CliCase{{"ShowListWithBlanks"},
+                {"state", "h1", "762,683", "--decimal-comma", "--show", "p, T , r"},
+                0,
+                "Давление                 1,00000081000  МПа\n"
+                "Температура                  453,04000  К\n"
+                "Теплота парообразования       2014,437  кДж/кг\n",
+                ""},
+        CliCase{
+            {"NoValue"}, {"state", "p", ""}, 1, "", Said("Не задано значение входной величины")},
         CliCase{{"BeyondDouble"}, {"state", "p", "1e400"}, 1, "", kOutOfRange + kPressureRange},
-        // Inside the bounds, but no saturation state has it: the range would not help.
-        CliCase{{"NoSolution"}, {"state", "v1", "0.0025"}, 1, "", kOutOfRange}),
+        // Inside the bounds of the range check, but no saturation state has it: the range
+        // named is that of the values that give a result (see CliRangeTest).
+        CliCase{{"NoSaturationState"},
+                {"state", "v1", "0.0025"},
+                1,
+                "",
+                kOutOfRange + "допустимо: от 0.001000082 до 0.0023062 куб.м/кг\n"}),
     CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
@@ -157,11 +190,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "Энтропия влажного пара\t2,9207\tкДж/(кг·К)\n"
                 "Удельный объем влажного пара\t0,0012864\tкуб.м/кг\n",
                 ""},
+        // Refused with the wet region at that pressure, from h′ to h″ as the main window
+        // writes them, which are accepted.
         CliCase{{"OneUnitBeyondBoilingWater"},
                 {"wet", "p", "5", "--enthalpy", "1154,501", "--decimal-comma"},
                 1,
                 "",
-                "Значение не соответствует области влажного пара при заданном давлении\n"},
+                kNotWetSteam + "допустимо: от 1154,502 до 2794,227 кДж/кг\n"},
         CliCase{{"TechnicalUnitsInAndOut"},
                 {"wet", "T", "100", "--unit", "C", "--entropy", "0.4", "--mixture-unit",
                  "kcal/(kg*C)", "--system", "tech", "--format", "tsv"},
@@ -175,35 +210,47 @@ INSTANTIATE_TEST_SUITE_P(
                 "Энтропия влажного пара\t0.4000\tккал/(кг·°С)\n"
                 "Удельный объем влажного пара\t0.1025559\tкуб.м/кг\n",
                 ""},
-        CliCase{
-            {"ExtrapolatedMixture"},
-            {"wet", "p", "20", "--dryness", "1", "--format", "tsv"},
-            0,
-            "Давление\t20.00000000000\tМПа\n"
-            "Температура\t638.90000\tК\n"
-            "Степень сухости\t1.0000\t\n"
-            "Влажность\t0.00\t%\n"
-            // Dry steam: the rows of `state p 20` for h″, s″, v″.
-            "Энтальпия влажного пара\t2421.681\tкДж/кг\n"
-            "Энтропия влажного пара\t4.9460\tкДж/(кг·К)\n"
-            "Удельный объем влажного пара\t0.0059369\tкуб.м/кг\n",
-            "mirelt-cli: " + kExtrapolated},
+        CliCase{{"ExtrapolatedMixture"},
+                {"wet", "p", "20", "--dryness", "1", "--format", "tsv"},
+                0,
+                "Давление\t20.00000000000\tМПа\n"
+                "Температура\t638.90000\tК\n"
+                "Степень сухости\t1.0000\t\n"
+                "Влажность\t0.00\t%\n"
+                // Dry steam: the rows of `state p 20` for h″, s″, v″.
+                "Энтальпия влажного пара\t2421.681\tкДж/кг\n"
+                "Энтропия влажного пара\t4.9460\tкДж/(кг·К)\n"
+                "Удельный объем влажного пара\t0.0059369\tкуб.м/кг\n",
+                "mirelt-cli: " + kExtrapolated},
         CliCase{{"DrynessAboveOne"},
                 {"wet", "p", "1", "--dryness", "1.01"},
                 1,
                 "",
-                "Степень сухости должна лежать в пределах от 0 до 1\n"},
+                Said("Степень сухости должна лежать в пределах от 0 до 1")},
         CliCase{{"NotWetSteam"},
                 {"wet", "p", "1", "--volume", "0.5", "--format", "csv"},
                 1,
                 "",
-                "Значение не соответствует области влажного пара при заданном давлении\n"},
+                kNotWetSteam + "допустимо: от 0.0011272 до 0.1943489 куб.м/кг\n"},
+        // In the unit typed, trailing zeros dropped: 6,0471 kJ/(kg·K) of s″ − s′ at 100 °С.
+        CliCase{
+            {"WetRegionInTheUnitTyped"},
+            {"wet", "T", "100", "--unit", "C", "--entropy", "3", "--mixture-unit", "kcal/(kg*C)"},
+            1,
+            "",
+            kNotWetSteam + "допустимо: от 0.3122 до 1.7568 ккал/(кг·°С)\n"},
+        CliCase{{"WetRegionInAUnitTheWindowsNeverShow"},
+                {"wet", "p", "1", "--volume", "1", "--mixture-unit", "cm3/g"},
+                1,
+                "",
+                kNotWetSteam + "допустимо: от 1.1272337 до 194.34888 куб.см/г\n"},
         CliCase{{"KnownValueOutOfRange"},
                 {"wet", "p", "30", "--dryness", "0.5"},
                 1,
                 "",
                 kOutOfRange + kPressureRange},
-        CliCase{{"KnownValueNotANumber"}, {"wet", "p", "x", "--dryness", "0.5"}, 1, "", kNotANumber},
+        CliCase{
+            {"KnownValueNotANumber"}, {"wet", "p", "x", "--dryness", "0.5"}, 1, "", kNotANumber},
         CliCase{{"KnownValueWithTheOtherSeparator"},
                 {"wet", "p", "0,1", "--dryness", "0.5"},
                 1,
@@ -218,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"wet", "p", "1", "--dryness", ""},
                 1,
                 "",
-                "Не задано значение входной величины\n"}),
+                Said("Не задано значение входной величины")}),
     CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
@@ -238,7 +285,8 @@ INSTANTIATE_TEST_SUITE_P(
                 1,
                 "Давление, МПа\tТемпература, К\n10\t584.15000\n20\t638.90000\n",
                 // The accepted range once, under the values left out.
-                "0: " + kOutOfRange + "30: " + kOutOfRange + kPressureRange +
+                "mirelt-cli: 0: " + std::string(kOutOfRangeMessage) + "\n" +
+                    "mirelt-cli: 30: " + std::string(kOutOfRangeMessage) + "\n" + kPressureRange +
                     "mirelt-cli: 20: " + kExtrapolated},
         CliCase{{"ExtrapolationNamesTheFirstValue"},
                 {"table", "p", "16", "18", "1", "--show", "T", "--format", "tsv"},
@@ -249,26 +297,28 @@ INSTANTIATE_TEST_SUITE_P(
                 {"table", "p", "1", "1,5", "0,5", "--format", "csv", "--decimal-comma", "--show",
                  "T", "--system", "tech"},
                 0,
-                "Давление, МПа;Температура, °С\r\n1,0;179,89000\r\n1,5;198,30000\r\n",
+                "\"Давление, МПа\";\"Температура, °С\"\r\n\"1,0\";\"179,89000\"\r\n"
+                "\"1,5\";\"198,30000\"\r\n",
                 ""},
         // A field missing or not a number is the value's fault, as for `state`: status 1.
         CliCase{{"FromNotANumber"},
                 {"table", "p", "abc", "1", "0.1"},
                 1,
                 "",
-                "Начальное значение не число\n"},
+                Said("Начальное значение не число")},
         CliCase{{"ToNotANumberWithoutDecimalComma"},
                 {"table", "p", "1", "2,5", "0.5"},
                 1,
                 "",
-                "Конечное значение не число\n" + kUsePoint},
+                Said("Конечное значение не число") + kUsePoint},
         CliCase{{"StepWithAPointAfterDecimalComma"},
                 {"table", "p", "1", "2", "0.5", "--decimal-comma"},
                 1,
                 "",
-                "Шаг не число\n" + kUseComma},
-        CliCase{{"NoStep"}, {"table", "p", "1", "2", ""}, 1, "", "Не задан шаг\n"},
-        // A table the limits refuse is a refused request: status 2, nothing computed.
+                Said("Шаг не число") + kUseComma},
+        CliCase{{"NoStep"}, {"table", "p", "1", "2", ""}, 1, "", Said("Не задан шаг")},
+        // A table the limits refuse is a refused request: status 2, nothing computed, and no
+        // usage, for the command line itself is right.
         CliCase{{"RefusedLimits"},
                 {"table", "r", "1", "2", "0"},
                 2,
@@ -300,7 +350,8 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     SeparatorHint, CliTest,
     testing::Values(
-        CliCase{{"CommaWithoutDecimalComma"}, {"state", "p", "1,5"}, 1, "", kNotANumber + kUsePoint},
+        CliCase{
+            {"CommaWithoutDecimalComma"}, {"state", "p", "1,5"}, 1, "", kNotANumber + kUsePoint},
         CliCase{{"PointWithDecimalComma"},
                 {"state", "p", "1.5", "--decimal-comma"},
                 1,
@@ -314,7 +365,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"table", "p", "abc", "1", "0.1"},
                 1,
                 "",
-                "Начальное значение не число\n"}),
+                Said("Начальное значение не число")}),
     CaseName());
 
 // A value out of range gets the range the check accepts, in the unit typed and with the
@@ -327,17 +378,22 @@ INSTANTIATE_TEST_SUITE_P(
                 {"state", "p", "0,0001", "--decimal-comma"},
                 1,
                 "",
-                kOutOfRange + "допустимо: от 0,0006110001 до 22,12899 МПа\n"},
+                kOutOfRange + "допустимо: от 0,000611 до 22,129 МПа\n"},
         CliCase{{"Pascal"},
                 {"state", "p", "100", "--unit", "Pa"},
                 1,
                 "",
-                kOutOfRange + "допустимо: от 611.0001 до 22128999 Па\n"},
+                kOutOfRange + "допустимо: от 611 до 22129000 Па\n"},
         CliCase{{"Atmospheres"},
                 {"state", "p", "300", "--unit", "at"},
                 1,
                 "",
                 kOutOfRange + "допустимо: от 0.00623047 до 225.653 атм.\n"},
+        CliCase{{"Bar"},
+                {"state", "p", "300", "--unit", "bar"},
+                1,
+                "",
+                kOutOfRange + "допустимо: от 0.00611 до 221.29 Бар\n"},
         CliCase{{"Kelvin"},
                 {"state", "T", "273.15"},
                 1,
@@ -377,7 +433,7 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{{"ByteOrderMarkBeforeCsv"},
                 {"state", "p", "1", "--format", "csv", "--decimal-comma", "--show", "T", "--bom"},
                 0,
-                "\xEF\xBB\xBFТемпература;453,04000;К\r\n",
+                "\xEF\xBB\xBF\"Температура\";\"453,04000\";\"К\"\r\n",
                 ""},
         CliCase{{"ByteOrderMarkBeforeTsv"},
                 {"table", "p", "1", "1", "1", "--format", "tsv", "--show", "T", "--bom"},
@@ -403,18 +459,6 @@ INSTANTIATE_TEST_SUITE_P(
                 "Влажность\t50\t%\nЭнтальпия влажного пара\t1769.901191010037\tкДж/кг\n"
                 "Энтропия влажного пара\t4.36170517362565\tкДж/(кг·К)\n"
                 "Удельный объем влажного пара\t0.09773805903639682\tкуб.м/кг\n",
-                ""},
-        // Wet steam has rows of its own whatever --show says.
-        CliCase{{"WetIgnoresTheShownList"},
-                {"wet", "p", "1", "--dryness", "1", "--show", "p", "--format", "tsv"},
-                0,
-                "Давление\t1.00000000000\tМПа\n"
-                "Температура\t453.04000\tК\n"
-                "Степень сухости\t1.0000\t\n"
-                "Влажность\t0.00\t%\n"
-                "Энтальпия влажного пара\t2777.120\tкДж/кг\n"
-                "Энтропия влажного пара\t6.5850\tкДж/(кг·К)\n"
-                "Удельный объем влажного пара\t0.1943489\tкуб.м/кг\n",
                 ""}),
     CaseName());
 
@@ -439,6 +483,23 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CliUsageTest,
     testing::Values(
         UsageCase{{"NoCommand"}, {}, "не указана команда: state, table или wet"},
+        UsageCase{{"NoCommandAfterDoubleDash"},
+                  {"--unit", "C", "--"},
+                  "не указана команда: state, table или wet"},
+        UsageCase{{"UnknownCommand"}, {"foo", "p", "1"}, "неизвестная команда: foo"},
+        UsageCase{{"UnknownCommandAfterOptions"},
+                  {"--unit", "C", "State", "T", "1"},
+                  "неизвестная команда: State"},
+        UsageCase{{"UnknownCommandAfterDoubleDash"},
+                  {"--", "\x1b", "p", "1"},
+                  "неизвестная команда: \\x1b"},
+        UsageCase{{"OptionAfterDoubleDashIsAnArgument"},
+                  {"wet", "p", "1", "--enthalpy", "2000", "--", "--show"},
+                  "лишний аргумент: --show"},
+        // Wet steam has rows of its own: a list of properties would be ignored.
+        UsageCase{{"ShowWithWet"},
+                  {"wet", "p", "1", "--dryness", "1", "--show", "p"},
+                  "--show: только для команд state и table"},
         UsageCase{{"UnknownProperty"}, {"state", "x", "1"}, "неизвестное свойство: x"},
         UsageCase{{"KeysAreCaseSensitive"}, {"state", "t", "1"}, "неизвестное свойство: t"},
         UsageCase{{"UnitNotOffered"},
@@ -509,50 +570,48 @@ std::string OutputOnly(std::string_view name) {
 // The ten are computed for the results only: no command takes one as the known property.
 INSTANTIATE_TEST_SUITE_P(
     OutputOnlyKnown, CliUsageTest,
-    testing::Values(
-        UsageCase{{"StateByKey"}, {"state", "mu1", "1"}, OutputOnly(kViscosityBWName)},
-        UsageCase{{"TableByName"},
-                  {"table", std::string(kSurfaceTensionName), "0.01", "0.05", "0.01"},
-                  OutputOnly(kSurfaceTensionName)},
-        UsageCase{{"WetByKey"},
-                  {"wet", "gamma1", "900", "--dryness", "0.5"},
-                  OutputOnly(kWeightBWName)}),
+    testing::Values(UsageCase{{"StateByKey"}, {"state", "mu1", "1"}, OutputOnly(kViscosityBWName)},
+                    UsageCase{{"TableByName"},
+                              {"table", std::string(kSurfaceTensionName), "0.01", "0.05", "0.01"},
+                              OutputOnly(kSurfaceTensionName)},
+                    UsageCase{{"WetByKey"},
+                              {"wet", "gamma1", "900", "--dryness", "0.5"},
+                              OutputOnly(kWeightBWName)}),
     CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     GivenTwice, CliUsageTest,
-    testing::Values(
-        UsageCase{{"Unit"},
-                  {"state", "p", "1", "--unit", "MPa", "--unit", "bar"},
-                  "параметр --unit указан дважды"},
-        UsageCase{{"ShowBeforeAndAfterTheCommand"},
-                  {"--show", "T", "state", "p", "1", "--show", "p"},
-                  "параметр --show указан дважды"},
-        UsageCase{{"SameValueTwice"},
-                  {"state", "p", "1", "--system", "si", "--system", "si"},
-                  "параметр --system указан дважды"},
-        UsageCase{{"Format"},
-                  {"table", "p", "1", "2", "1", "--format", "csv", "--format", "tsv"},
-                  "параметр --format указан дважды"},
-        UsageCase{{"Flag"},
-                  {"state", "p", "1", "--decimal-comma", "--decimal-comma"},
-                  "параметр --decimal-comma указан дважды"},
-        UsageCase{{"MixtureValue"},
-                  {"wet", "p", "1", "--dryness", "0.5", "--dryness", "0.6"},
-                  "параметр --dryness указан дважды"},
-        UsageCase{{"MixtureUnit"},
-                  {"wet", "p", "1", "--enthalpy", "2000", "--mixture-unit", "kJ/kg",
-                   "--mixture-unit", "kcal/kg"},
-                  "параметр --mixture-unit указан дважды"},
-        UsageCase{{"ByteOrderMark"},
-                  {"state", "p", "1", "--format", "csv", "--bom", "--bom"},
-                  "параметр --bom указан дважды"},
-        UsageCase{{"NoHeader"},
-                  {"table", "p", "1", "2", "1", "--no-header", "--no-header"},
-                  "параметр --no-header указан дважды"},
-        UsageCase{{"Precision"},
-                  {"state", "p", "1", "--precision", "full", "--precision", "full"},
-                  "параметр --precision указан дважды"}),
+    testing::Values(UsageCase{{"Unit"},
+                              {"state", "p", "1", "--unit", "MPa", "--unit", "bar"},
+                              "параметр --unit указан дважды"},
+                    UsageCase{{"ShowBeforeAndAfterTheCommand"},
+                              {"--show", "T", "state", "p", "1", "--show", "p"},
+                              "параметр --show указан дважды"},
+                    UsageCase{{"SameValueTwice"},
+                              {"state", "p", "1", "--system", "si", "--system", "si"},
+                              "параметр --system указан дважды"},
+                    UsageCase{{"Format"},
+                              {"table", "p", "1", "2", "1", "--format", "csv", "--format", "tsv"},
+                              "параметр --format указан дважды"},
+                    UsageCase{{"Flag"},
+                              {"state", "p", "1", "--decimal-comma", "--decimal-comma"},
+                              "параметр --decimal-comma указан дважды"},
+                    UsageCase{{"MixtureValue"},
+                              {"wet", "p", "1", "--dryness", "0.5", "--dryness", "0.6"},
+                              "параметр --dryness указан дважды"},
+                    UsageCase{{"MixtureUnit"},
+                              {"wet", "p", "1", "--enthalpy", "2000", "--mixture-unit", "kJ/kg",
+                               "--mixture-unit", "kcal/kg"},
+                              "параметр --mixture-unit указан дважды"},
+                    UsageCase{{"ByteOrderMark"},
+                              {"state", "p", "1", "--format", "csv", "--bom", "--bom"},
+                              "параметр --bom указан дважды"},
+                    UsageCase{{"NoHeader"},
+                              {"table", "p", "1", "2", "1", "--no-header", "--no-header"},
+                              "параметр --no-header указан дважды"},
+                    UsageCase{{"Precision"},
+                              {"state", "p", "1", "--precision", "full", "--precision", "full"},
+                              "параметр --precision указан дважды"}),
     CaseName());
 
 // Text from the command line comes back with control characters, backslashes and bytes that
@@ -569,15 +628,16 @@ INSTANTIATE_TEST_SUITE_P(
                   {"state", "p", "1", "--show", "T,\xc2\x9b"},
                   "неизвестное свойство в --show: \\xc2\\x9b"},
         UsageCase{{"InvalidByte"},
-                  {"state", "p", "1", "--unit", "\xff" "bar"},
+                  {"state", "p", "1", "--unit",
+                   "\xff"
+                   "bar"},
                   "единица «\\xffbar» не подходит для свойства «Давление»"},
         UsageCase{{"CutSequence"},
                   {"wet", "p", "1", "--enthalpy", "1", "--mixture-unit", "\xd0"},
                   "единица «\\xd0» не подходит для свойства «Энтальпия»"},
         UsageCase{{"Overlong"}, {"state", "\xc0\xaf", "1"}, "неизвестное свойство: \\xc0\\xaf"},
-        UsageCase{{"Surrogate"},
-                  {"state", "\xed\xa0\x80", "1"},
-                  "неизвестное свойство: \\xed\\xa0\\x80"},
+        UsageCase{
+            {"Surrogate"}, {"state", "\xed\xa0\x80", "1"}, "неизвестное свойство: \\xed\\xa0\\x80"},
         UsageCase{{"BeyondUnicode"},
                   {"state", "\xf4\x90\x80\x80", "1"},
                   "неизвестное свойство: \\xf4\\x90\\x80\\x80"},
@@ -643,48 +703,107 @@ TEST(CliHelpTest, GroupsTheOptionsInOneColumn) {
                         "СМЕСЬ (для wet, одно из):", "Прочие параметры:"}));
   const std::string help = RunCli({"--help"}).out;
   const auto others = help.find("Прочие параметры:");
-  for (const char* option : {"  --mixture-unit ЕДИНИЦА  ", "  --no-header  ", "  --bom  ",
-                             "  --precision full  "}) {
+  for (const char* option :
+       {"  --mixture-unit ЕДИНИЦА  ", "  --no-header  ", "  --bom  ", "  --precision full  "}) {
     EXPECT_LT(help.find(option), others) << option;
   }
   for (const char* option : {"  -h, --help  ", "  -V, --version  ", "  --  "}) {
     EXPECT_GT(help.find(option), others) << option;
   }
-  EXPECT_NE(help.find("si — Интернациональная (по умолчанию), tech — Техническая"),
-            std::string::npos);
+  // --mixture-unit is no quantity of the mixture: it stands outside "одно из".
+  const auto mixture = help.find("СМЕСЬ (для wet, одно из):");
+  EXPECT_FALSE(help.find("  --mixture-unit ") > mixture && help.find("  --mixture-unit ") < others);
+  // The unit systems as the menu names them.
+  EXPECT_NE(help.find("si — Интернациональная (по умолчанию)"), std::string::npos);
+  EXPECT_NE(help.find("«Интернациональная»"), std::string::npos);
+  EXPECT_EQ(help.find("международн"), std::string::npos);
 }
 
-// The ends the range line states are accepted: typed back, neither is out of range.
-TEST(CliRangeTest, StatedEndsAreAccepted) {
+// Every line of --help and of the usage fits a terminal of 80 columns.
+TEST(CliHelpTest, FitsEightyColumns) {
+  for (const Words& arguments : {Words{"--help"}, Words{"state"}}) {
+    const ProcessResult result = RunCli(arguments);
+    std::istringstream text(result.out + result.err);
+    for (std::string line; std::getline(text, line);) {
+      EXPECT_LE(CharacterCount(line), 80u) << line;
+    }
+  }
+}
+
+// Whether the calculation gives a result for `x` typed in `unit`.
+bool GivesResult(TSWProperty& property, const std::string& unit, double x) {
+  property.InUnit = unit;
+  double p = 0;
+  return property.GetPressure(x, p);
+}
+
+// A text as the value box reads it.
+double Read(const std::string& text, char separator) {
+  return static_cast<double>(StrToFloat(text, separator));
+}
+
+// The text one unit of its last digit farther out than `text`.
+std::string OneUnitOut(std::string text, bool lower, char separator) {
+  const auto at = text.find(separator);
+  const int decimals = at == std::string::npos ? 0 : static_cast<int>(text.size() - at - 1);
+  std::ranges::replace(text, separator, '.');
+  double value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  char buffer[64];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer,
+                                 value + (lower ? -1 : 1) * std::pow(10.0, -decimals),
+                                 std::chars_format::fixed, decimals)
+                       .ptr;
+  std::string out(buffer, end);
+  std::ranges::replace(out, '.', separator);
+  return out;
+}
+
+// The ends the range line states name the values that give a result (the volume of boiling
+// water has none below its minimum near 4 °С, nor above that of the highest pressure): each
+// is accepted, or lies next to the last accepted double, refused only by the rounding of the
+// check (0.000611 MPa); one unit of its last digit farther out is refused.
+TEST(CliRangeTest, StatedEndsBoundTheValuesThatGiveResults) {
   CreatePropertyObjects();
-  std::vector<std::pair<std::string, std::string>> pairs;  // key, unit
+  std::vector<std::tuple<std::size_t, std::string, std::string>> cases;  // index, key, unit
   for (std::size_t i = 0; i < PropertyList->size(); ++i) {
     const TSWProperty& property = *(*PropertyList)[i].Object;
     for (int unit = 1; unit <= property.UnitCount; ++unit) {
-      pairs.emplace_back(std::string(i == 0   ? "p"
-                                     : i == 1 ? "T"
-                                              : (*PropertyList)[i].Name),
+      cases.emplace_back(i,
+                         i == 0   ? "p"
+                         : i == 1 ? "T"
+                                  : (*PropertyList)[i].Name,
                          property.GetUnit(unit));
     }
   }
-  ReleasePropertyObjects();
   const std::regex range("допустимо: от (\\S+) до (\\S+) (.+)\n");
-  for (const auto& [key, unit] : pairs) {
-    for (const char* separator : {".", ","}) {
+  for (const auto& [index, key, unit] : cases) {
+    TSWProperty& property = *(*PropertyList)[index].Object;
+    for (const char separator : {'.', ','}) {
       SCOPED_TRACE(key + " " + unit + " " + separator);
       Words arguments{"state", key, "1e30", "--unit", unit};
-      if (*separator == ',') arguments.push_back("--decimal-comma");
+      if (separator == ',') arguments.push_back("--decimal-comma");
       const ProcessResult above = RunCli(arguments);
       std::smatch ends;
       ASSERT_TRUE(std::regex_search(above.err, ends, range)) << above.err;
       EXPECT_EQ(ends[3], unit);
-      for (const std::string& end : {ends[1].str(), ends[2].str()}) {
-        EXPECT_EQ(end.find(*separator == ',' ? '.' : ','), std::string::npos) << end;
-        arguments[2] = end;
-        EXPECT_EQ(RunCli(arguments).err.find("\nдопустимо: "), std::string::npos) << end;
+      for (const bool lower : {true, false}) {
+        const std::string end = ends[lower ? 1 : 2];
+        SCOPED_TRACE(end);
+        EXPECT_EQ(end.find(separator == ',' ? '.' : ','), std::string::npos);
+        double inward = Read(end, separator);
+        bool nearAccepted = GivesResult(property, unit, inward);
+        for (int ulp = 0; ulp < 4 && !nearAccepted; ++ulp) {
+          inward = std::nextafter(inward, lower ? HUGE_VAL : -HUGE_VAL);
+          nearAccepted = GivesResult(property, unit, inward);
+        }
+        EXPECT_TRUE(nearAccepted);
+        const std::string out = OneUnitOut(end, lower, separator);
+        EXPECT_FALSE(GivesResult(property, unit, Read(out, separator))) << out;
       }
     }
   }
+  ReleasePropertyObjects();
 }
 
 // --precision full: each value is the shortest text that reads back to the double the window
@@ -779,6 +898,35 @@ TEST(CliUnitTwinTest, EachTwinReadsAsItsUnit) {
     EXPECT_FALSE(byTwin.out.empty());
     EXPECT_EQ(byTwin.out, RunCli({"state", key, value, "--unit", unit, "--decimal-comma"}).out);
   }
+}
+
+// A unit is matched whatever the case of its letters, Cyrillic or Latin, by its name or its
+// twin; a Latin look-alike stays refused (CliUsageTest).
+TEST(CliUnitTwinTest, CaseOfLettersDoesNotMatter) {
+  const std::vector<std::tuple<const char*, const char*, const char*, const char*>> units{
+      {"p", "мпа", "МПа", "1"},
+      {"p", "mpa", "МПа", "1"},
+      {"p", "бар", "Бар", "10"},
+      {"p", "BAR", "Бар", "10"},
+      {"p", "АТМ.", "атм.", "10"},
+      {"T", "к", "К", "400"},
+      {"T", "°с", "°С", "100"},
+      {"T", "c", "°С", "100"},
+      {"h1", "КДЖ/КГ", "кДж/кг", "500"},
+      {"s2", "KCAL/(KG*C)", "ккал/(кг·°С)", "1,7"},
+      {"v1", "Куб.См/Г", "куб.см/г", "1,1"}};
+  for (const auto& [key, typed, unit, value] : units) {
+    SCOPED_TRACE(typed);
+    const ProcessResult result = RunCli({"state", key, value, "--unit", typed, "--decimal-comma"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_FALSE(result.out.empty());
+    EXPECT_EQ(result.out, RunCli({"state", key, value, "--unit", unit, "--decimal-comma"}).out);
+  }
+  const ProcessResult wet =
+      RunCli({"wet", "p", "1", "--enthalpy", "500", "--mixture-unit", "ККАЛ/КГ"});
+  EXPECT_EQ(wet.status, 0) << wet.err;
+  EXPECT_EQ(wet.out,
+            RunCli({"wet", "p", "1", "--enthalpy", "500", "--mixture-unit", "ккал/кг"}).out);
 }
 
 // The rows of the main window for the same input: the calculation it calls, with the objects

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tables/tables.h"
@@ -16,13 +17,26 @@ TEST(TextFormatsTest, TabSeparatedLines) {
   EXPECT_EQ(TabSeparated(kCells), "Давление, МПа\tТемпература, °С\n0,1\t99,60600\n1\t179,89000\n");
 }
 
-TEST(TextFormatsTest, CommaSeparatedQuotesWhatItMust) {
-  EXPECT_EQ(CommaSeparated(kCells, ';'),
-            "Давление, МПа;Температура, °С\r\n0,1;99,60600\r\n1;179,89000\r\n");
-  EXPECT_EQ(CommaSeparated(kCells, ','),
-            "\"Давление, МПа\",\"Температура, °С\"\r\n\"0,1\",\"99,60600\"\r\n1,\"179,89000\"\r\n");
-  EXPECT_EQ(CommaSeparated({{"a\"b", "line\nbreak", "cr\r", "plain"}}, ';'),
-            "\"a\"\"b\";\"line\nbreak\";\"cr\r\";plain\r\n");
+// With the decimal point the CSV quotes only what RFC 4180 requires; with the decimal comma
+// every field is quoted, so that a reader splitting at commas too keeps "0,1" one number.
+TEST(TextFormatsTest, CommaSeparatedByDecimalSeparator) {
+  const std::vector<std::tuple<char, Cells, std::string>> cases{
+      {'.',
+       {{"Давление, МПа", "Температура, °С"}, {"0.1", "99.60600"}, {"1", "179.89000"}},
+       "\"Давление, МПа\",\"Температура, °С\"\r\n0.1,99.60600\r\n1,179.89000\r\n"},
+      {',', kCells,
+       "\"Давление, МПа\";\"Температура, °С\"\r\n\"0,1\";\"99,60600\"\r\n"
+       "\"1\";\"179,89000\"\r\n"},
+      {'.',
+       {{"a\"b", "line\nbreak", "cr\r", "semi;colon", "plain"}},
+       "\"a\"\"b\",\"line\nbreak\",\"cr\r\",semi;colon,plain\r\n"},
+      {',',
+       {{"a\"b", "line\nbreak", "", "plain"}},
+       "\"a\"\"b\";\"line\nbreak\";\"\";\"plain\"\r\n"}};
+  for (const auto& [decimalSeparator, cells, csv] : cases) {
+    SCOPED_TRACE(csv);
+    EXPECT_EQ(CommaSeparated(cells, decimalSeparator), csv);
+  }
 }
 
 TEST(TextFormatsTest, AlignedByCharactersNotBytes) {
