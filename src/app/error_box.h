@@ -10,6 +10,8 @@ namespace mirelt {
 
 // The modal error window: a red disc with a white cross, the message and "OK".
 class TErrorBox : public QDialog {
+  Q_OBJECT
+
  public:
   explicit TErrorBox(QWidget* owner);
 
