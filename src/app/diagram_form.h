@@ -17,6 +17,8 @@ enum class PictureFormat { kPng, kSvg };
 // "Диаграмма T–s": the dome of the saturated states with the main window's last isobar and
 // the wet-steam window's state. Not modal; it follows the results as they change.
 class TDiagramForm : public QDialog {
+  Q_OBJECT
+
  public:
   explicit TDiagramForm(QWidget* owner);
 

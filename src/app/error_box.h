@@ -14,6 +14,8 @@ namespace mirelt {
 enum class ErrorPlace { kScreenCentre, kOverOwner };
 
 class TErrorBox : public QDialog {
+  Q_OBJECT
+
  public:
   explicit TErrorBox(QWidget* owner, ErrorPlace place = ErrorPlace::kScreenCentre);
 

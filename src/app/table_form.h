@@ -17,6 +17,8 @@ class TTableModel;
 // main window's unit system and with its shown properties. Not modal: it stays open beside
 // the main window.
 class TTableForm : public QDialog {
+  Q_OBJECT
+
  public:
   explicit TTableForm(QWidget* owner);
 

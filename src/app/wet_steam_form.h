@@ -14,6 +14,8 @@ class TResultsGrid;
 // "Влажный пар": the mixture of boiling water and dry steam at a saturation state, in the main
 // window's unit system. Not modal: it stays open beside the main window.
 class TWetSteamForm : public QDialog {
+  Q_OBJECT
+
  public:
   explicit TWetSteamForm(QWidget* owner);
 

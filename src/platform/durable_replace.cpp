@@ -45,11 +45,16 @@ std::optional<mode_t> ModeFor(const fs::path& file) {
   return 0666 & ~mask;
 }
 
+fs::path DirectoryOf(const fs::path& file) {
+  return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
+constexpr std::string_view kRandom = ".XXXXXX";
+
 // A template for mkostemp beside `file` that starts with the file's name (so that a leftover
 // shows whose it is) and is never longer than the longest name the directory takes: any name
 // that can be saved has a temporary name. The name is cut before a whole UTF-8 character.
 std::string TemporaryTemplate(const fs::path& file, const fs::path& directory) {
-  constexpr std::string_view kRandom = ".XXXXXX";
   const long limit = ::pathconf(directory.c_str(), _PC_NAME_MAX);
   const std::size_t longest = limit > 0 ? static_cast<std::size_t>(limit) : NAME_MAX;
   std::string name = file.filename().string();
@@ -59,6 +64,25 @@ std::string TemporaryTemplate(const fs::path& file, const fs::path& directory) {
   }
   name.resize(cut);
   return (directory / (name + std::string(kRandom))).string();
+}
+
+// A name that mkostemp made from `template_name`: the six X replaced by letters and digits.
+// Six lowercase letters or six digits are rather a copy the user named ("backup", "240115"),
+// and stay: a leftover of that shape is rare and harmless, a lost copy is not.
+bool IsTemporaryName(std::string_view name, std::string_view template_name) {
+  const std::size_t fixed = template_name.size() - (kRandom.size() - 1);
+  if (name.size() != template_name.size() ||
+      name.substr(0, fixed) != template_name.substr(0, fixed)) {
+    return false;
+  }
+  const std::string_view random = name.substr(fixed);
+  const auto all = [random](auto is) { return std::all_of(random.begin(), random.end(), is); };
+  const auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  const auto letter_or_digit = [&](char c) {
+    return lower(c) || digit(c) || (c >= 'A' && c <= 'Z');
+  };
+  return all(letter_or_digit) && !all(lower) && !all(digit);
 }
 
 bool WriteAll(int fd, std::string_view bytes, const FileWriteCalls& calls) {
@@ -86,7 +110,7 @@ bool ReplaceFileContents(const fs::path& file, std::string_view bytes,
   const auto target = FinalTarget(file);
   const auto mode = target ? ModeFor(*target) : std::nullopt;
   if (!mode) return false;
-  const fs::path directory = target->has_parent_path() ? target->parent_path() : fs::path(".");
+  const fs::path directory = DirectoryOf(*target);
 
   std::string temporary = TemporaryTemplate(*target, directory);
   FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
@@ -100,6 +124,23 @@ bool ReplaceFileContents(const fs::path& file, std::string_view bytes,
     return false;
   }
   return SyncDirectory(directory, calls);
+}
+
+void RemoveLeftoverTemporaries(const fs::path& file) {
+  const auto target = FinalTarget(file);
+  if (!target) return;
+  const fs::path directory = DirectoryOf(*target);
+  const std::string template_name =
+      fs::path(TemporaryTemplate(*target, directory)).filename().string();
+  std::error_code error;
+  for (fs::directory_iterator entry(directory, error), end; !error && entry != end;
+       entry.increment(error)) {
+    std::error_code ignored;
+    if (IsTemporaryName(entry->path().filename().string(), template_name) &&
+        entry->symlink_status(ignored).type() == fs::file_type::regular) {
+      fs::remove(entry->path(), ignored);
+    }
+  }
 }
 
 }  // namespace mirelt

@@ -31,4 +31,10 @@ struct FileWriteCalls {
 bool ReplaceFileContents(const std::filesystem::path& file, std::string_view bytes,
                          const FileWriteCalls& calls = {});
 
+// Removes the temporary files that replacements of `file` killed before their end left beside
+// its final target: regular files named exactly as ReplaceFileContents names them. Only for a
+// caller that knows that no replacement of `file` is under way. What cannot be removed stays
+// for the next time.
+void RemoveLeftoverTemporaries(const std::filesystem::path& file);
+
 }  // namespace mirelt

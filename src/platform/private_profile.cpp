@@ -36,7 +36,7 @@ std::optional<std::string> TextToUpdate(const std::filesystem::path& file) {
 }  // namespace
 
 EIniFileException::EIniFileException(const std::filesystem::path& file)
-    : std::runtime_error("Unable to write to " + file.string()) {}
+    : std::runtime_error("Не удалось записать файл " + file.string()) {}
 
 TIniFile::TIniFile(std::filesystem::path file) : file_(std::move(file)) {}
 

@@ -14,6 +14,7 @@
 
 namespace mirelt {
 
+// Its message, the file that could not be written, is shown to the user as it is.
 class EIniFileException : public std::runtime_error {
  public:
   explicit EIniFileException(const std::filesystem::path& file);

@@ -1,7 +1,10 @@
 #include "platform/settings.h"
 
+#include <chrono>
 #include <system_error>
 
+#include "platform/durable_replace.h"
+#include "platform/file_lock.h"
 #include "platform/private_profile.h"
 
 namespace mirelt {
@@ -10,6 +13,10 @@ namespace {
 constexpr char kConfiguration[] = "Configuration";
 constexpr char kProperties[] = "Properties";
 constexpr char kHelpFileWritten[] = "Mirelt.hlp";
+// Far longer than a save takes; a lock held longer belongs to a save that is stuck.
+constexpr std::chrono::seconds kLockPatience{1};
+
+std::filesystem::path LockFileFor(std::filesystem::path file) { return file.concat(".lock"); }
 
 }  // namespace
 
@@ -34,6 +41,13 @@ void SaveSettings(const TSettings& settings, const std::filesystem::path& file) 
   // A fresh machine may lack the directory; if it cannot be made, the first write reports it.
   std::error_code ignored;
   std::filesystem::create_directories(file.parent_path(), ignored);
+
+  // One save at a time in any window of any instance, so that the file never holds some keys
+  // of one window and some of another.
+  const ExclusiveFileLock lock(LockFileFor(file), kLockPatience);
+  if (!lock.locked()) throw EIniFileException(file);
+  // Under the lock no other save is writing a temporary file: any there is a killed save's.
+  RemoveLeftoverTemporaries(file);
 
   TIniFile ini(file);
   ini.WriteString(kConfiguration, "HelpFile", kHelpFileWritten);

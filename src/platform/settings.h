@@ -59,8 +59,10 @@ inline constexpr std::array<ShowKey, 19> kShowKeys{{
 TSettings ReadSettings(const std::filesystem::path& file);
 
 // Writes every key with its own file operation, creating the file's directory if needed.
-// "HelpFile" is always written as "Mirelt.hlp". Throws EIniFileException at the first write
-// that fails; the keys before it stay written.
+// "HelpFile" is always written as "Mirelt.hlp". The whole save holds the lock file
+// "<file>.lock", so that saves never interleave, and first removes the temporary files that
+// killed saves left. Throws EIniFileException when the lock is not free within a second, and
+// at the first write that fails; the keys before it stay written.
 void SaveSettings(const TSettings& settings, const std::filesystem::path& file);
 
 }  // namespace mirelt

@@ -111,15 +111,12 @@ class MainFormTest : public ::testing::Test {
     return windows.empty() ? nullptr : windows.front();
   }
 
-  // The main window's children of a class; findChild would take any QDialog for a class
-  // without a meta-object of its own.
+  // The main window's own windows of a class (each declares Q_OBJECT, so that findChildren
+  // tells them apart).
   template <typename Form>
   std::vector<Form*> ChildrenOf() const {
-    std::vector<Form*> found;
-    for (QObject* child : form->children()) {
-      if (auto* window = dynamic_cast<Form*>(child)) found.push_back(window);
-    }
-    return found;
+    const QList<Form*> found = form->findChildren<Form*>(Qt::FindDirectChildrenOnly);
+    return {found.begin(), found.end()};
   }
 
   QObject* FocusInWindow() const { return form->focusWidget(); }

@@ -180,7 +180,7 @@ TEST_F(MenuCommandsTest, RefusedSaveIsShownAndChangesNothing) {
   form->SoundItem->trigger();
   const auto texts = SaveMessages();
   ASSERT_EQ(texts.size(), 1u);
-  EXPECT_EQ(texts[0].toStdString(), "Unable to write to " + SettingsFilePathForTest());
+  EXPECT_EQ(texts[0].toStdString(), "Не удалось записать файл " + SettingsFilePathForTest());
   EXPECT_EQ(SettingsFile(), "[Configuration]\nSound=1\n");
   EXPECT_FALSE(SoundOn) << "the program goes on as it was";
 }

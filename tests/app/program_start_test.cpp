@@ -90,11 +90,28 @@ TEST(ProgramStartTest, UnreachableDisplayMessageAndStatusOne) {
   EXPECT_EQ(run.exit, QProcess::NormalExit);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
-  EXPECT_TRUE(
-      run.err.endsWith("mirelt: дисплей «:999» недоступен; без него запустите: "
-                       "xvfb-run -a " MIRELT_PATH "\n"))
-      << run.err.toStdString();
+  // Only our message: not Qt's English lines that lead up to its failure.
+  EXPECT_EQ(run.err,
+            "mirelt: дисплей «:999» недоступен; без него запустите: xvfb-run -a " MIRELT_PATH "\n");
 }
+
+// The window takes no arguments but these two, not even Qt's own: anything else is refused
+// before the window would open (with a display that could not be reached, status 1).
+class UnknownArgumentTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(UnknownArgumentTest, RefusedWithTheUsageAndStatusTwo) {
+  const QString argument = QString::fromUtf8(GetParam());
+  const Finished run = Start({argument, QStringLiteral("--help")}, QStringLiteral(":999"));
+  EXPECT_EQ(run.exit, QProcess::NormalExit);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "mirelt: неизвестный параметр: " + argument +
+                         "\nИспользование: mirelt [параметр]\nПодробнее: mirelt --help\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, UnknownArgumentTest,
+                         ::testing::Values("--foo", "-x", "-style", "-platform", "--", "-",
+                                           "Mirelt.ini", "--help=1", "параметр"));
 
 }  // namespace
 }  // namespace mirelt

@@ -49,7 +49,7 @@ TEST_F(SettingsFileTest, OddFileStartsWithDefaultsAndRefusesTheSave) {
     EXPECT_TRUE(form->SIUnitItem->isChecked());
     const auto texts = SaveMessages();
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0].toStdString(), "Unable to write to " + file.string());
+    EXPECT_EQ(texts[0].toStdString(), "Не удалось записать файл " + file.string());
     EXPECT_EQ(fs::symlink_status(file).type(), type);
     form.reset();
     fs::remove(file);
@@ -88,11 +88,12 @@ TEST_F(SettingsFileTest, SaveThatCannotWriteEverythingKeepsTheFileAndSaysSo) {
     texts = SaveMessages();
   }
   ASSERT_EQ(texts.size(), 1u);
-  EXPECT_EQ(texts[0].toStdString(), "Unable to write to " + SettingsFilePathForTest());
+  EXPECT_EQ(texts[0].toStdString(), "Не удалось записать файл " + SettingsFilePathForTest());
   QFile file(QString::fromStdString(SettingsFilePathForTest()));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), before);
-  EXPECT_EQ(QFileInfo(file).dir().entryList(QDir::Files), QStringList{"Mirelt.ini"})
+  EXPECT_EQ(QFileInfo(file).dir().entryList(QDir::Files),
+            (QStringList{"Mirelt.ini", "Mirelt.ini.lock"}))
       << "no temporary file left";
 }
 

@@ -48,7 +48,7 @@ TEST_P(IniFileOddFileTest, IsNeverWrittenOver) {
     TIniFile(File()).WriteString("A", "Key", "new");
     ADD_FAILURE() << "the write went through";
   } catch (const EIniFileException& error) {
-    EXPECT_EQ(error.what(), "Unable to write to " + File().string());
+    EXPECT_EQ(error.what(), "Не удалось записать файл " + File().string());
   }
   EXPECT_EQ(fs::symlink_status(File()).type(), type);
   if (fs::is_regular_file(File())) {

@@ -67,20 +67,20 @@ TEST_F(IniFileWriteTest, ReadOnlyFileIsRefusedAndKept) {
   WriteBytes(Path("test.ini"), before);
   fs::permissions(Path("test.ini"),
                   fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  EXPECT_EQ(WriteError(Path("test.ini")), "Unable to write to " + Path("test.ini").string());
+  EXPECT_EQ(WriteError(Path("test.ini")), "Не удалось записать файл " + Path("test.ini").string());
   EXPECT_EQ(ReadBytes(Path("test.ini")), before);
   EXPECT_EQ(Names(), std::set<std::string>{"test.ini"});
 }
 
 TEST_F(IniFileWriteTest, MissingDirectoryIsRefused) {
   const fs::path file = Path("missing") / "test.ini";
-  EXPECT_EQ(WriteError(file), "Unable to write to " + file.string());
+  EXPECT_EQ(WriteError(file), "Не удалось записать файл " + file.string());
   EXPECT_TRUE(Names().empty());
 }
 
 TEST_F(IniFileWriteTest, DirectoryInPlaceOfFileIsRefused) {
   fs::create_directory(Path("test.ini"));
-  EXPECT_EQ(WriteError(Path("test.ini")), "Unable to write to " + Path("test.ini").string());
+  EXPECT_EQ(WriteError(Path("test.ini")), "Не удалось записать файл " + Path("test.ini").string());
   EXPECT_EQ(Names(), std::set<std::string>{"test.ini"});
 }
 

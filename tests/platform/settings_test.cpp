@@ -120,7 +120,7 @@ TEST_F(SettingsTest, SaveOnNewFileWritesKeysInSaveOrder) {
             "[Properties]\nPressure=1\nTemperature=0\nEntpBW=1\nEntpSS=0\nEntrpBW=1\nEntrpSS=0\n"
             "VolumeBW=1\nVolumeSS=0\nHeatSat=1\nWeightBW=1\nWeightSS=0\nCondBW=0\nCondSS=1\n"
             "ViscBW=1\nViscSS=0\nHeatCapBW=0\nHeatCapPSS=0\nHeatCapVSS=1\nTension=1\n");
-  EXPECT_EQ(Names(), std::set<std::string>{"Mirelt.ini"});
+  EXPECT_EQ(Names(), (std::set<std::string>{"Mirelt.ini", "Mirelt.ini.lock"}));
 }
 
 TEST_F(SettingsTest, HelpFileIsWrittenBackAsMireltHlp) {
@@ -165,10 +165,10 @@ TEST_F(SettingsTest, ReadOnlyFileIsRefusedAndKept) {
     SaveSettings(TSettings{}, File());
     ADD_FAILURE() << "the save went through";
   } catch (const EIniFileException& error) {
-    EXPECT_STREQ(error.what(), ("Unable to write to " + File().string()).c_str());
+    EXPECT_STREQ(error.what(), ("Не удалось записать файл " + File().string()).c_str());
   }
   EXPECT_EQ(ReadBytes(File()), before);
-  EXPECT_EQ(Names(), std::set<std::string>{"Mirelt.ini"});
+  EXPECT_EQ(Names(), (std::set<std::string>{"Mirelt.ini", "Mirelt.ini.lock"}));
 }
 
 // A real full disk: a 16 KiB tmpfs filled to the last byte. Mounting needs the right to.
@@ -215,11 +215,12 @@ TEST_F(SettingsFullDiskTest, SaveKeepsEveryByteAndSaysSo) {
     SaveSettings(TSettings{}, file);
     ADD_FAILURE() << "the save went through";
   } catch (const EIniFileException& error) {
-    EXPECT_EQ(error.what(), "Unable to write to " + file.string());
+    EXPECT_EQ(error.what(), "Не удалось записать файл " + file.string());
   }
   EXPECT_EQ(ReadBytes(file), before);
   for (const auto& entry : fs::directory_iterator(Disk())) {
-    EXPECT_TRUE(entry.path().filename() == "Mirelt.ini" || entry.path().filename() == "filler")
+    const fs::path name = entry.path().filename();
+    EXPECT_TRUE(name == "Mirelt.ini" || name == "Mirelt.ini.lock" || name == "filler")
         << entry.path();
   }
 }
