@@ -25,6 +25,9 @@ constexpr double kKeyWidth = 24;
 constexpr double kEntryGap = 4;
 constexpr double kInset = 8;      // the legend from the plot's frame
 constexpr double kClearance = 3;  // the legend from anything drawn
+constexpr double kNoteGap = 6;    // a note from its point
+// A note from the middle of the dome's line, 2 px wide: 4 px of white between them.
+constexpr double kNoteClearance = 5;
 
 // 1, 2 or 5 times a power of ten, near `span` / kTargetTicks.
 double TickStep(double span) {
@@ -126,17 +129,74 @@ void LayOutDome(DiagramLayout& layout, const SaturationDome& dome) {
   }
 }
 
-// A note whose bottom is `above` pixels over its point: left of `left`, or right of `right`
-// where the plot's edge or the axis title is in the way.
-QRectF NoteBeside(const DiagramLayout& layout, const QFontMetricsF& metrics, std::string_view note,
-                  const QPointF& left, const QPointF& right, double above) {
-  const double width = metrics.horizontalAdvance(Text(note));
-  const QRectF onLeft(left.x() - 6 - width, left.y() - above - metrics.height(), width,
-                      metrics.height());
-  if (onLeft.left() >= layout.frame.left() + 2 && !onLeft.intersects(layout.temperatureTitle)) {
-    return onLeft;
+bool Crosses(const QLineF& segment, const QRectF& rect) {
+  // Most segments lie wholly on one side of the rectangle: no need to intersect edges.
+  const auto [left, right] = std::minmax({segment.x1(), segment.x2()});
+  const auto [top, bottom] = std::minmax({segment.y1(), segment.y2()});
+  if (right < rect.left() || left > rect.right() || bottom < rect.top() || top > rect.bottom()) {
+    return false;
   }
-  return onLeft.translated(right.x() + 6 - onLeft.left(), right.y() - left.y());
+  if (rect.contains(segment.p1()) || rect.contains(segment.p2())) return true;
+  const QLineF edges[] = {{rect.topLeft(), rect.topRight()},
+                          {rect.topRight(), rect.bottomRight()},
+                          {rect.bottomRight(), rect.bottomLeft()},
+                          {rect.bottomLeft(), rect.topLeft()}};
+  return std::any_of(std::begin(edges), std::end(edges), [&](const QLineF& edge) {
+    return segment.intersects(edge, nullptr) == QLineF::BoundedIntersection;
+  });
+}
+
+bool Crosses(const QPainterPath& path, const QRectF& rect) {
+  for (const QPolygonF& polygon : path.toSubpathPolygons()) {
+    for (qsizetype i = 1; i < polygon.size(); ++i) {
+      if (Crosses(QLineF(polygon[i - 1], polygon[i]), rect)) return true;
+    }
+  }
+  return false;
+}
+
+QRectF Disc(const QPointF& at) {
+  return {at - QPointF(kMarkRadius, kMarkRadius), QSizeF(2 * kMarkRadius, 2 * kMarkRadius)};
+}
+
+bool CoversAny(const QRectF& place, const std::vector<QRectF>& taken) {
+  return std::any_of(taken.begin(), taken.end(),
+                     [&](const QRectF& other) { return other.intersects(place); });
+}
+
+// A note inside the plot, clear of the dome's line and covering none of `taken`.
+bool NoteFits(const DiagramLayout& layout, const QRectF& place, const std::vector<QRectF>& taken) {
+  if (!layout.frame.adjusted(2, 2, -2, -2).contains(place)) return false;
+  const QRectF near =
+      place.adjusted(-kNoteClearance, -kNoteClearance, kNoteClearance, kNoteClearance);
+  return !Crosses(layout.dome, near) && !Crosses(layout.domeExtrapolated, near) &&
+         !CoversAny(place, taken);
+}
+
+// A note `above` pixels over its point, left of `left` or right of `right`. Where the dome comes
+// too near, the note moves away from its point and up (no higher than the plot's top) a pixel
+// at a time, at most its own width; the least move that stands clear wins, the left at a tie.
+// With none clear, the note stays unmoved where it fits.
+QRectF NoteBeside(const DiagramLayout& layout, const QFontMetricsF& metrics, std::string_view note,
+                  const QPointF& left, const QPointF& right, double above,
+                  const std::vector<QRectF>& taken) {
+  const QSizeF size(metrics.horizontalAdvance(Text(note)), metrics.height());
+  const auto place = [&](bool onLeft, double shift) {
+    const QPointF& point = onLeft ? left : right;
+    const double x =
+        onLeft ? point.x() - kNoteGap - shift - size.width() : point.x() + kNoteGap + shift;
+    const double top = std::max(point.y() - above - shift - size.height(), layout.frame.top() + 2);
+    return QRectF(QPointF(x, top), size);
+  };
+  for (double shift = 0; shift <= size.width(); ++shift) {
+    for (const bool onLeft : {true, false}) {
+      const QRectF moved = place(onLeft, shift);
+      if (NoteFits(layout, moved, taken)) return moved;
+    }
+  }
+  const QRectF onLeft = place(true, 0);
+  return onLeft.left() >= layout.frame.left() + 2 && !CoversAny(onLeft, taken) ? onLeft
+                                                                               : place(false, 0);
 }
 
 // The notes stand outside the dome, where it leaves the plot empty: the extrapolation's just
@@ -144,11 +204,14 @@ QRectF NoteBeside(const DiagramLayout& layout, const QFontMetricsF& metrics, std
 void LayOutNotes(DiagramLayout& layout, const SaturationDome& dome, const QFontMetricsF& metrics,
                  const DiagramPoint& critical) {
   const Plot plot(layout);
-  const std::size_t start = dome.firstExtrapolated - 1;
-  layout.extrapolationNote = NoteBeside(layout, metrics, kExtrapolationNote,
-                                        plot.At(dome.water[start]), plot.At(dome.steam[start]), 2);
   const QPointF top = plot.At(critical);
-  layout.criticalPointNote = NoteBeside(layout, metrics, kCriticalPointNote, top, top, 4);
+  const std::size_t start = dome.firstExtrapolated - 1;
+  layout.extrapolationNote =
+      NoteBeside(layout, metrics, kExtrapolationNote, plot.At(dome.water[start]),
+                 plot.At(dome.steam[start]), 2, {layout.temperatureTitle, Disc(top)});
+  layout.criticalPointNote =
+      NoteBeside(layout, metrics, kCriticalPointNote, top, top, 4,
+                 {layout.temperatureTitle, Disc(top), layout.extrapolationNote});
 }
 
 // The isobars, the marked points and a legend entry for each state the scene shows.
@@ -214,26 +277,6 @@ QSizeF LegendSize(const std::vector<LegendEntry>& legend, const QFontMetricsF& m
   return {2 * kPadding + kKeyWidth + width, height};
 }
 
-bool Crosses(const QLineF& segment, const QRectF& rect) {
-  if (rect.contains(segment.p1()) || rect.contains(segment.p2())) return true;
-  const QLineF edges[] = {{rect.topLeft(), rect.topRight()},
-                          {rect.topRight(), rect.bottomRight()},
-                          {rect.bottomRight(), rect.bottomLeft()},
-                          {rect.bottomLeft(), rect.topLeft()}};
-  return std::any_of(std::begin(edges), std::end(edges), [&](const QLineF& edge) {
-    return segment.intersects(edge, nullptr) == QLineF::BoundedIntersection;
-  });
-}
-
-bool Crosses(const QPainterPath& path, const QRectF& rect) {
-  for (const QPolygonF& polygon : path.toSubpathPolygons()) {
-    for (qsizetype i = 1; i < polygon.size(); ++i) {
-      if (Crosses(QLineF(polygon[i - 1], polygon[i]), rect)) return true;
-    }
-  }
-  return false;
-}
-
 bool CoversNothing(const DiagramLayout& layout, const QRectF& place) {
   const QRectF near = place.adjusted(-kClearance, -kClearance, kClearance, kClearance);
   if (Crosses(layout.dome, near) || Crosses(layout.domeExtrapolated, near)) return false;
@@ -241,9 +284,7 @@ bool CoversNothing(const DiagramLayout& layout, const QRectF& place) {
     if (Crosses(isobar.line, near)) return false;
   }
   for (const DrawnMark& mark : layout.marks) {
-    const QRectF disc(mark.at - QPointF(kMarkRadius, kMarkRadius),
-                      QSizeF(2 * kMarkRadius, 2 * kMarkRadius));
-    if (near.intersects(disc)) return false;
+    if (near.intersects(Disc(mark.at))) return false;
   }
   return !near.intersects(layout.temperatureTitle) && !near.intersects(layout.extrapolationNote) &&
          !near.intersects(layout.criticalPointNote);

@@ -228,10 +228,13 @@ TEST_F(DiagramFormTest, WetSteamAtAnotherPressureHasItsOwnIsobarAndLegendLines) 
   EXPECT_GT(layout.isobars[1].line.y1(), layout.isobars[0].line.y1()) << "colder, lower";
 }
 
-// The drawn path of the dome as it covers pixels: both branches under a pen of width 2.
-QPainterPath DrawnDome(const DiagramLayout& layout) {
+// The drawn path of the dome as it covers pixels: both branches under a pen of width 2, or
+// `width` to include a margin around the line.
+QPainterPath DrawnDome(const DiagramLayout& layout, double width = 2) {
   QPainterPathStroker stroker;
-  stroker.setWidth(2);
+  stroker.setWidth(width);
+  stroker.setCapStyle(Qt::RoundCap);
+  stroker.setJoinStyle(Qt::RoundJoin);
   return stroker.createStroke(layout.dome) + stroker.createStroke(layout.domeExtrapolated);
 }
 
@@ -328,6 +331,53 @@ INSTANTIATE_TEST_SUITE_P(
                     LayoutCase{{"WetOnly"}, {0, std::nullopt, DiagramScene::Wet{0.01, 0.2}}},
                     LayoutCase{{"HighPressures"}, {0, 20.0, DiagramScene::Wet{15.0, 0.5}}},
                     LayoutCase{{"Technical"}, {1, 1.0, DiagramScene::Wet{0.1, 0.9}}}),
+    CaseName());
+
+// The notes, at the minimum size and larger: inside the plot, apart from each other, the axis
+// title and the critical point, with at least 4 px of white between them and the dome's line.
+struct NoteCase : TableCase {
+  QSize growth;  // beyond the window's minimum size
+  DiagramScene scene;
+};
+
+class DiagramNoteTest : public DiagramFormTest, public testing::WithParamInterface<NoteCase> {};
+
+TEST_P(DiagramNoteTest, NotesStandClearOfTheDome) {
+  Start();
+  auto* diagram = OpenBeside<TDiagramForm>(form->DiagramItem);
+  diagram->SetScene(GetParam().scene);
+  diagram->resize(diagram->minimumSize() + GetParam().growth);
+  ASSERT_EQ(diagram->size(), diagram->minimumSize() + GetParam().growth);
+  const DiagramLayout layout = diagram->Layout();
+  const QPainterPath domeWithMargin = DrawnDome(layout, 2 + 2 * 4);
+  const auto critical =
+      std::find_if(layout.marks.begin(), layout.marks.end(),
+                   [](const DrawnMark& mark) { return mark.colour == kCriticalPointColour; });
+  ASSERT_NE(critical, layout.marks.end());
+  for (const QRectF& note : {layout.extrapolationNote, layout.criticalPointNote}) {
+    SCOPED_TRACE(note.x());
+    EXPECT_TRUE(layout.frame.contains(note));
+    EXPECT_FALSE(domeWithMargin.intersects(note));
+    EXPECT_FALSE(Disc(*critical).intersects(note));
+    EXPECT_FALSE(layout.temperatureTitle.intersects(note));
+  }
+  EXPECT_FALSE(layout.extrapolationNote.intersects(layout.criticalPointNote));
+}
+
+const DiagramScene kTwoStates{0, 1.0, DiagramScene::Wet{0.1, 0.9}};
+const DiagramScene kTwoStatesTechnical{1, 1.0, DiagramScene::Wet{0.1, 0.9}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, DiagramNoteTest,
+    testing::Values(NoteCase{{"Minimum"}, {0, 0}, kTwoStates},
+                    NoteCase{{"MinimumTechnical"}, {0, 0}, kTwoStatesTechnical},
+                    NoteCase{{"MinimumWithoutLegend"}, {0, 0}, {0, std::nullopt, std::nullopt}},
+                    NoteCase{{"MinimumWithoutLegendTechnical"}, {0, 0}, {1, 2.0, std::nullopt}},
+                    NoteCase{{"First"}, {240, 160}, kTwoStates},
+                    NoteCase{{"FirstTechnical"}, {240, 160}, kTwoStatesTechnical},
+                    NoteCase{{"NarrowAndTall"}, {0, 520}, kTwoStates},
+                    NoteCase{{"WideAndLow"}, {920, 0}, kTwoStatesTechnical},
+                    NoteCase{{"Large"}, {1120, 620}, kTwoStates}),
     CaseName());
 
 }  // namespace
