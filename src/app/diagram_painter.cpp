@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/fonts.h"
 #include "app/gui_text.h"
 #include "calculation/calculation.h"
 #include "properties/properties.h"
@@ -65,8 +64,6 @@ std::vector<double> Ticks(const DiagramAxis& axis) {
   }
   return ticks;
 }
-
-QFont DiagramFont() { return SansSerif(11); }
 
 QString Number(double value, int decimals) { return QLocale().toString(value, 'f', decimals); }
 
@@ -290,7 +287,24 @@ bool CoversNothing(const DiagramLayout& layout, const QRectF& place) {
          !near.intersects(layout.criticalPointNote);
 }
 
-void DrawGridAndAxes(QPainter& painter, const DiagramLayout& layout, int unitSystem) {
+// Sets a text in the pen's colour: drawn, or handed to `texts` when there is a sink.
+void Write(QPainter& painter, const DiagramTextSink& texts, const QPointF& baseline,
+           const QString& text) {
+  if (texts) {
+    texts({baseline, painter.pen().color(), text});
+  } else {
+    painter.drawText(baseline, text);
+  }
+}
+
+// A text whose box has its top left corner at `rect`'s.
+void WriteInto(QPainter& painter, const DiagramTextSink& texts, const QRectF& rect,
+               const QString& text) {
+  Write(painter, texts, rect.topLeft() + QPointF(0, QFontMetricsF(painter.font()).ascent()), text);
+}
+
+void DrawGridAndAxes(QPainter& painter, const DiagramLayout& layout, int unitSystem,
+                     const DiagramTextSink& texts) {
   const QRectF& frame = layout.frame;
   const Plot plot(layout);
   const QFontMetricsF metrics(painter.font());
@@ -300,7 +314,8 @@ void DrawGridAndAxes(QPainter& painter, const DiagramLayout& layout, int unitSys
     painter.drawLine(QPointF(x, frame.top()), QPointF(x, frame.bottom()));
     painter.setPen(Qt::black);
     const QString label = Number(s, Decimals(layout.s));
-    painter.drawText(QPointF(x - metrics.horizontalAdvance(label) / 2, frame.bottom() + 16), label);
+    Write(painter, texts, QPointF(x - metrics.horizontalAdvance(label) / 2, frame.bottom() + 16),
+          label);
   }
   for (const double t : Ticks(layout.t)) {
     const double y = plot.At({layout.s.from, t}).y();
@@ -308,16 +323,16 @@ void DrawGridAndAxes(QPainter& painter, const DiagramLayout& layout, int unitSys
     painter.drawLine(QPointF(frame.left(), y), QPointF(frame.right(), y));
     painter.setPen(Qt::black);
     const QString label = Number(t, Decimals(layout.t));
-    painter.drawText(QPointF(frame.left() - metrics.horizontalAdvance(label) - 6, y + 4), label);
+    Write(painter, texts, QPointF(frame.left() - metrics.horizontalAdvance(label) - 6, y + 4),
+          label);
   }
   painter.setPen(Qt::black);
   painter.drawRect(frame);
   const QString sTitle = Text(EntropyAxisTitle(unitSystem));
-  painter.drawText(
-      QPointF(frame.center().x() - metrics.horizontalAdvance(sTitle) / 2, frame.bottom() + 34),
-      sTitle);
-  painter.drawText(layout.temperatureTitle, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-                   Text(TemperatureAxisTitle(unitSystem)));
+  Write(painter, texts,
+        QPointF(frame.center().x() - metrics.horizontalAdvance(sTitle) / 2, frame.bottom() + 34),
+        sTitle);
+  WriteInto(painter, texts, layout.temperatureTitle, Text(TemperatureAxisTitle(unitSystem)));
 }
 
 void Mark(QPainter& painter, const QPointF& at, const QColor& colour) {
@@ -327,16 +342,15 @@ void Mark(QPainter& painter, const QPointF& at, const QColor& colour) {
   painter.setBrush(Qt::NoBrush);
 }
 
-void DrawCurves(QPainter& painter, const DiagramLayout& layout) {
+void DrawCurves(QPainter& painter, const DiagramLayout& layout, const DiagramTextSink& texts) {
   painter.setPen(QPen(kDomeColour, 2));
   painter.drawPath(layout.dome);
   painter.setPen(QPen(kDomeColour, 2, Qt::DashLine));
   painter.drawPath(layout.domeExtrapolated);
-  const auto flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
   painter.setPen(kDomeColour);
-  painter.drawText(layout.extrapolationNote, flags, Text(kExtrapolationNote));
+  WriteInto(painter, texts, layout.extrapolationNote, Text(kExtrapolationNote));
   painter.setPen(kCriticalPointColour);
-  painter.drawText(layout.criticalPointNote, flags, Text(kCriticalPointNote));
+  WriteInto(painter, texts, layout.criticalPointNote, Text(kCriticalPointNote));
   for (const DrawnIsobar& isobar : layout.isobars) {
     painter.setPen(QPen(isobar.colour, 2));
     painter.drawLine(isobar.line);
@@ -344,7 +358,7 @@ void DrawCurves(QPainter& painter, const DiagramLayout& layout) {
   for (const DrawnMark& mark : layout.marks) Mark(painter, mark.at, mark.colour);
 }
 
-void DrawLegend(QPainter& painter, const DiagramLayout& layout) {
+void DrawLegend(QPainter& painter, const DiagramLayout& layout, const DiagramTextSink& texts) {
   if (layout.legend.empty()) return;
   const QFontMetricsF metrics(painter.font());
   const QRectF& box = layout.legendBox;
@@ -362,7 +376,7 @@ void DrawLegend(QPainter& painter, const DiagramLayout& layout) {
     painter.setPen(Qt::black);
     for (const QString& line : entry.lines) {
       const double baseline = top + (kLineHeight + metrics.ascent() - metrics.descent()) / 2;
-      painter.drawText(QPointF(box.left() + kPadding + kKeyWidth, baseline), line);
+      Write(painter, texts, QPointF(box.left() + kPadding + kKeyWidth, baseline), line);
       top += kLineHeight;
     }
     top += kEntryGap;
@@ -370,6 +384,14 @@ void DrawLegend(QPainter& painter, const DiagramLayout& layout) {
 }
 
 }  // namespace
+
+QFont DiagramFont() {
+  QFont font;
+  font.setFamilies(
+      {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("sans-serif")});
+  font.setPixelSize(11);
+  return font;
+}
 
 // The legend goes to the first corner of the plot where it covers nothing drawn; with no such
 // corner the plot gives up a strip on its right to the legend.
@@ -395,17 +417,18 @@ DiagramLayout LayOutDiagram(const QRectF& area, const DiagramScene& scene) {
   return layout;
 }
 
-void PaintDiagram(QPainter& painter, const QRectF& area, const DiagramScene& scene) {
+void PaintDiagram(QPainter& painter, const QRectF& area, const DiagramScene& scene,
+                  const DiagramTextSink& texts) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setFont(DiagramFont());
   painter.fillRect(area, Qt::white);
   const DiagramLayout layout = LayOutDiagram(area, scene);
-  DrawGridAndAxes(painter, layout, scene.unitSystem);
+  DrawGridAndAxes(painter, layout, scene.unitSystem, texts);
   painter.setClipRect(layout.frame);
-  DrawCurves(painter, layout);
+  DrawCurves(painter, layout, texts);
   painter.setClipping(false);
-  DrawLegend(painter, layout);
+  DrawLegend(painter, layout, texts);
   painter.restore();
 }
 
