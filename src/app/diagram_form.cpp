@@ -7,9 +7,9 @@
 #include <QFileDialog>
 #include <QPainter>
 #include <QPushButton>
-#include <QSvgGenerator>
 
 #include "app/controls.h"
+#include "app/diagram_svg.h"
 #include "app/error_box.h"
 #include "app/gui_text.h"
 #include "diagram/diagram.h"
@@ -130,15 +130,7 @@ void TDiagramForm::BtnSaveClick() {
 
 bool TDiagramForm::WritePictureOf(QIODevice& device, PictureFormat format) const {
   if (format == PictureFormat::kPng) return Picture().save(&device, "PNG");
-  QSvgGenerator svg;
-  svg.setOutputDevice(&device);
-  svg.setSize(DiagramView->size());
-  svg.setViewBox(DiagramView->rect());
-  svg.setTitle(windowTitle());
-  QPainter painter;
-  if (!painter.begin(&svg)) return false;
-  PaintDiagram(painter, DiagramView->rect(), scene_);
-  return painter.end();
+  return WriteDiagramSvg(device, DiagramView->size(), windowTitle(), scene_);
 }
 
 // Rendered whole into memory first, so that a failed render never reaches the file.

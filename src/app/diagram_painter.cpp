@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/fonts.h"
 #include "app/gui_text.h"
 #include "calculation/calculation.h"
 #include "properties/properties.h"
@@ -25,6 +24,9 @@ constexpr double kKeyWidth = 24;
 constexpr double kEntryGap = 4;
 constexpr double kInset = 8;      // the legend from the plot's frame
 constexpr double kClearance = 3;  // the legend from anything drawn
+constexpr double kNoteGap = 6;    // a note from its point
+// A note from the middle of the dome's line, 2 px wide: 4 px of white between them.
+constexpr double kNoteClearance = 5;
 
 // 1, 2 or 5 times a power of ten, near `span` / kTargetTicks.
 double TickStep(double span) {
@@ -62,8 +64,6 @@ std::vector<double> Ticks(const DiagramAxis& axis) {
   }
   return ticks;
 }
-
-QFont DiagramFont() { return SansSerif(11); }
 
 QString Number(double value, int decimals) { return QLocale().toString(value, 'f', decimals); }
 
@@ -126,17 +126,74 @@ void LayOutDome(DiagramLayout& layout, const SaturationDome& dome) {
   }
 }
 
-// A note whose bottom is `above` pixels over its point: left of `left`, or right of `right`
-// where the plot's edge or the axis title is in the way.
-QRectF NoteBeside(const DiagramLayout& layout, const QFontMetricsF& metrics, std::string_view note,
-                  const QPointF& left, const QPointF& right, double above) {
-  const double width = metrics.horizontalAdvance(Text(note));
-  const QRectF onLeft(left.x() - 6 - width, left.y() - above - metrics.height(), width,
-                      metrics.height());
-  if (onLeft.left() >= layout.frame.left() + 2 && !onLeft.intersects(layout.temperatureTitle)) {
-    return onLeft;
+bool Crosses(const QLineF& segment, const QRectF& rect) {
+  // Most segments lie wholly on one side of the rectangle: no need to intersect edges.
+  const auto [left, right] = std::minmax({segment.x1(), segment.x2()});
+  const auto [top, bottom] = std::minmax({segment.y1(), segment.y2()});
+  if (right < rect.left() || left > rect.right() || bottom < rect.top() || top > rect.bottom()) {
+    return false;
   }
-  return onLeft.translated(right.x() + 6 - onLeft.left(), right.y() - left.y());
+  if (rect.contains(segment.p1()) || rect.contains(segment.p2())) return true;
+  const QLineF edges[] = {{rect.topLeft(), rect.topRight()},
+                          {rect.topRight(), rect.bottomRight()},
+                          {rect.bottomRight(), rect.bottomLeft()},
+                          {rect.bottomLeft(), rect.topLeft()}};
+  return std::any_of(std::begin(edges), std::end(edges), [&](const QLineF& edge) {
+    return segment.intersects(edge, nullptr) == QLineF::BoundedIntersection;
+  });
+}
+
+bool Crosses(const QPainterPath& path, const QRectF& rect) {
+  for (const QPolygonF& polygon : path.toSubpathPolygons()) {
+    for (qsizetype i = 1; i < polygon.size(); ++i) {
+      if (Crosses(QLineF(polygon[i - 1], polygon[i]), rect)) return true;
+    }
+  }
+  return false;
+}
+
+QRectF Disc(const QPointF& at) {
+  return {at - QPointF(kMarkRadius, kMarkRadius), QSizeF(2 * kMarkRadius, 2 * kMarkRadius)};
+}
+
+bool CoversAny(const QRectF& place, const std::vector<QRectF>& taken) {
+  return std::any_of(taken.begin(), taken.end(),
+                     [&](const QRectF& other) { return other.intersects(place); });
+}
+
+// A note inside the plot, clear of the dome's line and covering none of `taken`.
+bool NoteFits(const DiagramLayout& layout, const QRectF& place, const std::vector<QRectF>& taken) {
+  if (!layout.frame.adjusted(2, 2, -2, -2).contains(place)) return false;
+  const QRectF near =
+      place.adjusted(-kNoteClearance, -kNoteClearance, kNoteClearance, kNoteClearance);
+  return !Crosses(layout.dome, near) && !Crosses(layout.domeExtrapolated, near) &&
+         !CoversAny(place, taken);
+}
+
+// A note `above` pixels over its point, left of `left` or right of `right`. Where the dome comes
+// too near, the note moves away from its point and up (no higher than the plot's top) a pixel
+// at a time, at most its own width; the least move that stands clear wins, the left at a tie.
+// With none clear, the note stays unmoved where it fits.
+QRectF NoteBeside(const DiagramLayout& layout, const QFontMetricsF& metrics, std::string_view note,
+                  const QPointF& left, const QPointF& right, double above,
+                  const std::vector<QRectF>& taken) {
+  const QSizeF size(metrics.horizontalAdvance(Text(note)), metrics.height());
+  const auto place = [&](bool onLeft, double shift) {
+    const QPointF& point = onLeft ? left : right;
+    const double x =
+        onLeft ? point.x() - kNoteGap - shift - size.width() : point.x() + kNoteGap + shift;
+    const double top = std::max(point.y() - above - shift - size.height(), layout.frame.top() + 2);
+    return QRectF(QPointF(x, top), size);
+  };
+  for (double shift = 0; shift <= size.width(); ++shift) {
+    for (const bool onLeft : {true, false}) {
+      const QRectF moved = place(onLeft, shift);
+      if (NoteFits(layout, moved, taken)) return moved;
+    }
+  }
+  const QRectF onLeft = place(true, 0);
+  return onLeft.left() >= layout.frame.left() + 2 && !CoversAny(onLeft, taken) ? onLeft
+                                                                               : place(false, 0);
 }
 
 // The notes stand outside the dome, where it leaves the plot empty: the extrapolation's just
@@ -144,11 +201,14 @@ QRectF NoteBeside(const DiagramLayout& layout, const QFontMetricsF& metrics, std
 void LayOutNotes(DiagramLayout& layout, const SaturationDome& dome, const QFontMetricsF& metrics,
                  const DiagramPoint& critical) {
   const Plot plot(layout);
-  const std::size_t start = dome.firstExtrapolated - 1;
-  layout.extrapolationNote = NoteBeside(layout, metrics, kExtrapolationNote,
-                                        plot.At(dome.water[start]), plot.At(dome.steam[start]), 2);
   const QPointF top = plot.At(critical);
-  layout.criticalPointNote = NoteBeside(layout, metrics, kCriticalPointNote, top, top, 4);
+  const std::size_t start = dome.firstExtrapolated - 1;
+  layout.extrapolationNote =
+      NoteBeside(layout, metrics, kExtrapolationNote, plot.At(dome.water[start]),
+                 plot.At(dome.steam[start]), 2, {layout.temperatureTitle, Disc(top)});
+  layout.criticalPointNote =
+      NoteBeside(layout, metrics, kCriticalPointNote, top, top, 4,
+                 {layout.temperatureTitle, Disc(top), layout.extrapolationNote});
 }
 
 // The isobars, the marked points and a legend entry for each state the scene shows.
@@ -214,26 +274,6 @@ QSizeF LegendSize(const std::vector<LegendEntry>& legend, const QFontMetricsF& m
   return {2 * kPadding + kKeyWidth + width, height};
 }
 
-bool Crosses(const QLineF& segment, const QRectF& rect) {
-  if (rect.contains(segment.p1()) || rect.contains(segment.p2())) return true;
-  const QLineF edges[] = {{rect.topLeft(), rect.topRight()},
-                          {rect.topRight(), rect.bottomRight()},
-                          {rect.bottomRight(), rect.bottomLeft()},
-                          {rect.bottomLeft(), rect.topLeft()}};
-  return std::any_of(std::begin(edges), std::end(edges), [&](const QLineF& edge) {
-    return segment.intersects(edge, nullptr) == QLineF::BoundedIntersection;
-  });
-}
-
-bool Crosses(const QPainterPath& path, const QRectF& rect) {
-  for (const QPolygonF& polygon : path.toSubpathPolygons()) {
-    for (qsizetype i = 1; i < polygon.size(); ++i) {
-      if (Crosses(QLineF(polygon[i - 1], polygon[i]), rect)) return true;
-    }
-  }
-  return false;
-}
-
 bool CoversNothing(const DiagramLayout& layout, const QRectF& place) {
   const QRectF near = place.adjusted(-kClearance, -kClearance, kClearance, kClearance);
   if (Crosses(layout.dome, near) || Crosses(layout.domeExtrapolated, near)) return false;
@@ -241,15 +281,30 @@ bool CoversNothing(const DiagramLayout& layout, const QRectF& place) {
     if (Crosses(isobar.line, near)) return false;
   }
   for (const DrawnMark& mark : layout.marks) {
-    const QRectF disc(mark.at - QPointF(kMarkRadius, kMarkRadius),
-                      QSizeF(2 * kMarkRadius, 2 * kMarkRadius));
-    if (near.intersects(disc)) return false;
+    if (near.intersects(Disc(mark.at))) return false;
   }
   return !near.intersects(layout.temperatureTitle) && !near.intersects(layout.extrapolationNote) &&
          !near.intersects(layout.criticalPointNote);
 }
 
-void DrawGridAndAxes(QPainter& painter, const DiagramLayout& layout, int unitSystem) {
+// Sets a text in the pen's colour: drawn, or handed to `texts` when there is a sink.
+void Write(QPainter& painter, const DiagramTextSink& texts, const QPointF& baseline,
+           const QString& text) {
+  if (texts) {
+    texts({baseline, painter.pen().color(), text});
+  } else {
+    painter.drawText(baseline, text);
+  }
+}
+
+// A text whose box has its top left corner at `rect`'s.
+void WriteInto(QPainter& painter, const DiagramTextSink& texts, const QRectF& rect,
+               const QString& text) {
+  Write(painter, texts, rect.topLeft() + QPointF(0, QFontMetricsF(painter.font()).ascent()), text);
+}
+
+void DrawGridAndAxes(QPainter& painter, const DiagramLayout& layout, int unitSystem,
+                     const DiagramTextSink& texts) {
   const QRectF& frame = layout.frame;
   const Plot plot(layout);
   const QFontMetricsF metrics(painter.font());
@@ -259,7 +314,8 @@ void DrawGridAndAxes(QPainter& painter, const DiagramLayout& layout, int unitSys
     painter.drawLine(QPointF(x, frame.top()), QPointF(x, frame.bottom()));
     painter.setPen(Qt::black);
     const QString label = Number(s, Decimals(layout.s));
-    painter.drawText(QPointF(x - metrics.horizontalAdvance(label) / 2, frame.bottom() + 16), label);
+    Write(painter, texts, QPointF(x - metrics.horizontalAdvance(label) / 2, frame.bottom() + 16),
+          label);
   }
   for (const double t : Ticks(layout.t)) {
     const double y = plot.At({layout.s.from, t}).y();
@@ -267,16 +323,16 @@ void DrawGridAndAxes(QPainter& painter, const DiagramLayout& layout, int unitSys
     painter.drawLine(QPointF(frame.left(), y), QPointF(frame.right(), y));
     painter.setPen(Qt::black);
     const QString label = Number(t, Decimals(layout.t));
-    painter.drawText(QPointF(frame.left() - metrics.horizontalAdvance(label) - 6, y + 4), label);
+    Write(painter, texts, QPointF(frame.left() - metrics.horizontalAdvance(label) - 6, y + 4),
+          label);
   }
   painter.setPen(Qt::black);
   painter.drawRect(frame);
   const QString sTitle = Text(EntropyAxisTitle(unitSystem));
-  painter.drawText(
-      QPointF(frame.center().x() - metrics.horizontalAdvance(sTitle) / 2, frame.bottom() + 34),
-      sTitle);
-  painter.drawText(layout.temperatureTitle, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-                   Text(TemperatureAxisTitle(unitSystem)));
+  Write(painter, texts,
+        QPointF(frame.center().x() - metrics.horizontalAdvance(sTitle) / 2, frame.bottom() + 34),
+        sTitle);
+  WriteInto(painter, texts, layout.temperatureTitle, Text(TemperatureAxisTitle(unitSystem)));
 }
 
 void Mark(QPainter& painter, const QPointF& at, const QColor& colour) {
@@ -286,16 +342,15 @@ void Mark(QPainter& painter, const QPointF& at, const QColor& colour) {
   painter.setBrush(Qt::NoBrush);
 }
 
-void DrawCurves(QPainter& painter, const DiagramLayout& layout) {
+void DrawCurves(QPainter& painter, const DiagramLayout& layout, const DiagramTextSink& texts) {
   painter.setPen(QPen(kDomeColour, 2));
   painter.drawPath(layout.dome);
   painter.setPen(QPen(kDomeColour, 2, Qt::DashLine));
   painter.drawPath(layout.domeExtrapolated);
-  const auto flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
   painter.setPen(kDomeColour);
-  painter.drawText(layout.extrapolationNote, flags, Text(kExtrapolationNote));
+  WriteInto(painter, texts, layout.extrapolationNote, Text(kExtrapolationNote));
   painter.setPen(kCriticalPointColour);
-  painter.drawText(layout.criticalPointNote, flags, Text(kCriticalPointNote));
+  WriteInto(painter, texts, layout.criticalPointNote, Text(kCriticalPointNote));
   for (const DrawnIsobar& isobar : layout.isobars) {
     painter.setPen(QPen(isobar.colour, 2));
     painter.drawLine(isobar.line);
@@ -303,7 +358,7 @@ void DrawCurves(QPainter& painter, const DiagramLayout& layout) {
   for (const DrawnMark& mark : layout.marks) Mark(painter, mark.at, mark.colour);
 }
 
-void DrawLegend(QPainter& painter, const DiagramLayout& layout) {
+void DrawLegend(QPainter& painter, const DiagramLayout& layout, const DiagramTextSink& texts) {
   if (layout.legend.empty()) return;
   const QFontMetricsF metrics(painter.font());
   const QRectF& box = layout.legendBox;
@@ -321,7 +376,7 @@ void DrawLegend(QPainter& painter, const DiagramLayout& layout) {
     painter.setPen(Qt::black);
     for (const QString& line : entry.lines) {
       const double baseline = top + (kLineHeight + metrics.ascent() - metrics.descent()) / 2;
-      painter.drawText(QPointF(box.left() + kPadding + kKeyWidth, baseline), line);
+      Write(painter, texts, QPointF(box.left() + kPadding + kKeyWidth, baseline), line);
       top += kLineHeight;
     }
     top += kEntryGap;
@@ -329,6 +384,14 @@ void DrawLegend(QPainter& painter, const DiagramLayout& layout) {
 }
 
 }  // namespace
+
+QFont DiagramFont() {
+  QFont font;
+  font.setFamilies(
+      {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("sans-serif")});
+  font.setPixelSize(11);
+  return font;
+}
 
 // The legend goes to the first corner of the plot where it covers nothing drawn; with no such
 // corner the plot gives up a strip on its right to the legend.
@@ -354,17 +417,18 @@ DiagramLayout LayOutDiagram(const QRectF& area, const DiagramScene& scene) {
   return layout;
 }
 
-void PaintDiagram(QPainter& painter, const QRectF& area, const DiagramScene& scene) {
+void PaintDiagram(QPainter& painter, const QRectF& area, const DiagramScene& scene,
+                  const DiagramTextSink& texts) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setFont(DiagramFont());
   painter.fillRect(area, Qt::white);
   const DiagramLayout layout = LayOutDiagram(area, scene);
-  DrawGridAndAxes(painter, layout, scene.unitSystem);
+  DrawGridAndAxes(painter, layout, scene.unitSystem, texts);
   painter.setClipRect(layout.frame);
-  DrawCurves(painter, layout);
+  DrawCurves(painter, layout, texts);
   painter.setClipping(false);
-  DrawLegend(painter, layout);
+  DrawLegend(painter, layout, texts);
   painter.restore();
 }
 

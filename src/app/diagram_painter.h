@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QLineF>
 #include <QPainterPath>
 #include <QRectF>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "diagram/diagram.h"
@@ -61,11 +63,25 @@ inline const QColor kIsobarColour(190, 30, 30);
 inline const QColor kWetColour(20, 130, 40);
 inline const QColor kCriticalPointColour(0, 0, 0);
 
+// The diagram's font: Liberation Sans, which the windows' "MS Sans Serif" stands for here, then
+// the fonts of the same measures, then any sans-serif.
+QFont DiagramFont();
+
 DiagramLayout LayOutDiagram(const QRectF& area, const DiagramScene& scene);
+
+// A text of the diagram, set in DiagramFont from the start of its baseline.
+struct DiagramText {
+  QPointF baseline;
+  QColor colour;
+  QString text;
+};
+using DiagramTextSink = std::function<void(const DiagramText&)>;
 
 // Draws the whole diagram into `area`: grid, axes with ticks and titles, the dome (dashed and
 // noted above 623.15 K) with its critical point, the isobars with the main one's ends marked,
-// the wet-steam point, and a legend with the values of the marked points.
-void PaintDiagram(QPainter& painter, const QRectF& area, const DiagramScene& scene);
+// the wet-steam point, and a legend with the values of the marked points. With `texts`, every
+// text goes there instead of to the painter, for a writer that sets each line whole.
+void PaintDiagram(QPainter& painter, const QRectF& area, const DiagramScene& scene,
+                  const DiagramTextSink& texts = {});
 
 }  // namespace mirelt

@@ -5,10 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QImage>
 #include <QPainterPathStroker>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 #include "app/diagram_form.h"
 #include "app/diagram_painter.h"
@@ -228,10 +232,13 @@ TEST_F(DiagramFormTest, WetSteamAtAnotherPressureHasItsOwnIsobarAndLegendLines) 
   EXPECT_GT(layout.isobars[1].line.y1(), layout.isobars[0].line.y1()) << "colder, lower";
 }
 
-// The drawn path of the dome as it covers pixels: both branches under a pen of width 2.
-QPainterPath DrawnDome(const DiagramLayout& layout) {
+// The drawn path of the dome as it covers pixels: both branches under a pen of width 2, or
+// `width` to include a margin around the line.
+QPainterPath DrawnDome(const DiagramLayout& layout, double width = 2) {
   QPainterPathStroker stroker;
-  stroker.setWidth(2);
+  stroker.setWidth(width);
+  stroker.setCapStyle(Qt::RoundCap);
+  stroker.setJoinStyle(Qt::RoundJoin);
   return stroker.createStroke(layout.dome) + stroker.createStroke(layout.domeExtrapolated);
 }
 
@@ -329,6 +336,223 @@ INSTANTIATE_TEST_SUITE_P(
                     LayoutCase{{"HighPressures"}, {0, 20.0, DiagramScene::Wet{15.0, 0.5}}},
                     LayoutCase{{"Technical"}, {1, 1.0, DiagramScene::Wet{0.1, 0.9}}}),
     CaseName());
+
+// The notes, at the minimum size and larger: inside the plot, apart from each other, the axis
+// title and the critical point, with at least 4 px of white between them and the dome's line.
+struct NoteCase : TableCase {
+  QSize growth;  // beyond the window's minimum size
+  DiagramScene scene;
+};
+
+class DiagramNoteTest : public DiagramFormTest, public testing::WithParamInterface<NoteCase> {};
+
+TEST_P(DiagramNoteTest, NotesStandClearOfTheDome) {
+  Start();
+  auto* diagram = OpenBeside<TDiagramForm>(form->DiagramItem);
+  diagram->SetScene(GetParam().scene);
+  diagram->resize(diagram->minimumSize() + GetParam().growth);
+  ASSERT_EQ(diagram->size(), diagram->minimumSize() + GetParam().growth);
+  const DiagramLayout layout = diagram->Layout();
+  const QPainterPath domeWithMargin = DrawnDome(layout, 2 + 2 * 4);
+  const auto critical =
+      std::find_if(layout.marks.begin(), layout.marks.end(),
+                   [](const DrawnMark& mark) { return mark.colour == kCriticalPointColour; });
+  ASSERT_NE(critical, layout.marks.end());
+  for (const QRectF& note : {layout.extrapolationNote, layout.criticalPointNote}) {
+    SCOPED_TRACE(note.x());
+    EXPECT_TRUE(layout.frame.contains(note));
+    EXPECT_FALSE(domeWithMargin.intersects(note));
+    EXPECT_FALSE(Disc(*critical).intersects(note));
+    EXPECT_FALSE(layout.temperatureTitle.intersects(note));
+  }
+  EXPECT_FALSE(layout.extrapolationNote.intersects(layout.criticalPointNote));
+}
+
+const DiagramScene kTwoStates{0, 1.0, DiagramScene::Wet{0.1, 0.9}};
+const DiagramScene kTwoStatesTechnical{1, 1.0, DiagramScene::Wet{0.1, 0.9}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, DiagramNoteTest,
+    testing::Values(NoteCase{{"Minimum"}, {0, 0}, kTwoStates},
+                    NoteCase{{"MinimumTechnical"}, {0, 0}, kTwoStatesTechnical},
+                    NoteCase{{"MinimumWithoutLegend"}, {0, 0}, {0, std::nullopt, std::nullopt}},
+                    NoteCase{{"MinimumWithoutLegendTechnical"}, {0, 0}, {1, 2.0, std::nullopt}},
+                    NoteCase{{"First"}, {240, 160}, kTwoStates},
+                    NoteCase{{"FirstTechnical"}, {240, 160}, kTwoStatesTechnical},
+                    NoteCase{{"NarrowAndTall"}, {0, 520}, kTwoStates},
+                    NoteCase{{"WideAndLow"}, {920, 0}, kTwoStatesTechnical},
+                    NoteCase{{"Large"}, {1120, 620}, kTwoStates}),
+    CaseName());
+
+// A text element of an SVG document, with the font family it has or inherits.
+struct SvgText {
+  QString text;
+  QString fontFamily;
+  QPointF at;
+};
+
+std::vector<SvgText> SvgTexts(const QByteArray& svg) {
+  std::vector<SvgText> texts;
+  std::vector<QString> families{QString()};
+  QXmlStreamReader xml(svg);
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (xml.isEndElement()) families.pop_back();
+    if (!xml.isStartElement()) continue;
+    const auto attributes = xml.attributes();
+    families.push_back(attributes.hasAttribute("font-family")
+                           ? attributes.value("font-family").toString()
+                           : families.back());
+    if (xml.name() != QLatin1String("text")) continue;
+    const QPointF at(attributes.value("x").toDouble(), attributes.value("y").toDouble());
+    const QString family = families.back();
+    texts.push_back({xml.readElementText(QXmlStreamReader::IncludeChildElements), family, at});
+    families.pop_back();
+  }
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  return texts;
+}
+
+// The fonts the SVG names for its texts: Liberation Sans, the font the PNG is drawn in, then
+// the fonts of its measures, then the generic family.
+const QString kSvgFonts = QStringLiteral("Liberation Sans, Arial, sans-serif");
+
+class DiagramSvgTest : public DiagramFormTest {
+ protected:
+  // The diagram window at its first size showing `scene`, saved as SVG and as PNG.
+  void SaveBoth(const DiagramScene& scene) {
+    Start();
+    diagram = OpenBeside<TDiagramForm>(form->DiagramItem);
+    ASSERT_TRUE(diagram);
+    diagram->SetScene(scene);
+    ASSERT_TRUE(dir.isValid());
+    diagram->SaveTo(dir.filePath("diagram.svg"), PictureFormat::kSvg);
+    diagram->SaveTo(dir.filePath("diagram.png"), PictureFormat::kPng);
+    svg = ReadAll(dir.filePath("diagram.svg"));
+    ASSERT_TRUE(IsSvg(svg));
+  }
+
+  TDiagramForm* diagram = nullptr;
+  QTemporaryDir dir;
+  QByteArray svg;
+};
+
+TEST_F(DiagramSvgTest, NamesFontsThatExistWithAGenericFallback) {
+  SaveBoth(kTwoStates);
+  EXPECT_EQ(QFontInfo(DiagramFont()).family(), "Liberation Sans") << "the PNG's font";
+  const auto texts = SvgTexts(svg);
+  EXPECT_GT(texts.size(), 20u);
+  for (const SvgText& text : texts)
+    EXPECT_EQ(text.fontFamily, kSvgFonts) << text.text.toStdString();
+  QXmlStreamReader xml(svg);
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (!xml.isStartElement() || !xml.attributes().hasAttribute("font-family")) continue;
+    EXPECT_EQ(xml.attributes().value("font-family"), kSvgFonts)
+        << "in " << xml.name().toString().toStdString();
+  }
+  EXPECT_FALSE(svg.contains("MS Sans Serif"));
+}
+
+// A viewer shows the picture as large as the window drew it, to the pixel.
+TEST_F(DiagramSvgTest, IsAsLargeAsItWasDrawn) {
+  SaveBoth(kTwoStates);
+  QXmlStreamReader xml(svg);
+  ASSERT_TRUE(xml.readNextStartElement());
+  EXPECT_EQ(xml.attributes().value("width"), QString::number(diagram->DiagramView->width()));
+  EXPECT_EQ(xml.attributes().value("height"), QString::number(diagram->DiagramView->height()));
+  EXPECT_EQ(xml.attributes().value("viewBox"), QStringLiteral("0 0 %1 %2")
+                                                   .arg(diagram->DiagramView->width())
+                                                   .arg(diagram->DiagramView->height()));
+}
+
+// Every line of the legend, and every other text, is one text element whole: a renderer
+// sets it in its own font's measures, so no number runs into its unit. Each line of these
+// scenes occurs once.
+struct SvgLineCase : TableCase {
+  DiagramScene scene;
+  const char* line;
+};
+
+class DiagramSvgLineTest : public DiagramSvgTest,
+                           public testing::WithParamInterface<SvgLineCase> {};
+
+TEST_P(DiagramSvgLineTest, IsOneTextElement) {
+  SaveBoth(GetParam().scene);
+  const QString line = QString::fromUtf8(GetParam().line);
+  const auto texts = SvgTexts(svg);
+  EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                          [&](const SvgText& text) { return text.text == line; }),
+            1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, DiagramSvgLineTest,
+    testing::Values(
+        SvgLineCase{{"Pressure"}, kTwoStates, "p = 1,00000000000 МПа"},
+        SvgLineCase{{"Temperature"}, kTwoStates, "T = 453,04000 К"},
+        SvgLineCase{{"EntropyOfWater"}, kTwoStates, "s′ = 2,1384 кДж/(кг·К)"},
+        SvgLineCase{{"EntropyOfSteam"}, kTwoStates, "s″ = 6,5850 кДж/(кг·К)"},
+        SvgLineCase{{"WetPressure"}, kTwoStates, "p = 0,10000000000 МПа"},
+        SvgLineCase{{"WetTemperature"}, kTwoStates, "T = 372,76000 К"},
+        SvgLineCase{{"Dryness"}, kTwoStates, "x = 0,9000"},
+        SvgLineCase{{"WetEntropy"}, kTwoStates, "s = 6,7532 кДж/(кг·К)"},
+        SvgLineCase{{"TechnicalPressure"}, kTwoStatesTechnical, "p = 10,19716210000 атм."},
+        SvgLineCase{{"TechnicalTemperature"}, kTwoStatesTechnical, "t = 179,89000 °С"},
+        SvgLineCase{{"TechnicalEntropy"}, kTwoStatesTechnical, "s = 1,6133 ккал/(кг·°С)"},
+        SvgLineCase{{"EntropyAxis"}, kTwoStates, "s, кДж/(кг·К)"},
+        SvgLineCase{{"TemperatureAxis"}, kTwoStates, "T, К"},
+        SvgLineCase{{"TechnicalEntropyAxis"}, kTwoStatesTechnical, "s, ккал/(кг·°С)"},
+        SvgLineCase{{"ExtrapolationNote"}, kTwoStates, "экстраполяция"},
+        SvgLineCase{{"CriticalPointNote"}, kTwoStates, "критическая точка"}),
+    CaseName());
+
+// The first and last columns with dark pixels in the band of a text's line, from just before
+// its start up to the column `to`.
+std::pair<int, int> InkColumns(const QImage& image, const QPointF& baseline, int to) {
+  int first = -1;
+  int last = -1;
+  for (int x = static_cast<int>(baseline.x()) - 2; x < to; ++x) {
+    for (int y = static_cast<int>(baseline.y()) - 10; y <= baseline.y() + 3; ++y) {
+      if (qGray(image.pixel(x, y)) >= 128) continue;
+      if (first < 0) first = x;
+      last = x;
+      break;
+    }
+  }
+  return {first, last};
+}
+
+// Another renderer than Qt's, librsvg with its own text layout, shows every legend line
+// where the PNG has it and as long: nothing runs into the next piece.
+TEST_F(DiagramSvgTest, AnotherRendererSetsTheLegendAsThePng) {
+  const QString rsvg = QStandardPaths::findExecutable("rsvg-convert");
+  if (rsvg.isEmpty()) GTEST_SKIP() << "rsvg-convert (librsvg2-bin) is not installed";
+  SaveBoth(kTwoStates);
+  QProcess convert;
+  convert.start(rsvg, {"--background-color=white", "--output", dir.filePath("rsvg.png"),
+                       dir.filePath("diagram.svg")});
+  ASSERT_TRUE(convert.waitForFinished(30000));
+  ASSERT_EQ(convert.exitCode(), 0) << convert.readAllStandardError().toStdString();
+  const QImage rendered(dir.filePath("rsvg.png"));
+  const QImage png(dir.filePath("diagram.png"));
+  ASSERT_EQ(rendered.size(), png.size());
+  const DiagramLayout layout = diagram->Layout();
+  const int legendRight = static_cast<int>(layout.legendBox.right()) - 1;
+  int lines = 0;
+  for (const SvgText& text : SvgTexts(svg)) {
+    if (!std::any_of(layout.legend.begin(), layout.legend.end(),
+                     [&](const LegendEntry& entry) { return entry.lines.contains(text.text); })) {
+      continue;
+    }
+    ++lines;
+    const auto [pngFirst, pngLast] = InkColumns(png, text.at, legendRight);
+    const auto [first, last] = InkColumns(rendered, text.at, legendRight);
+    EXPECT_NEAR(first, pngFirst, 2) << text.text.toStdString();
+    EXPECT_NEAR(last, pngLast, 2) << text.text.toStdString();
+  }
+  EXPECT_EQ(lines, 8);
+}
 
 }  // namespace
 }  // namespace mirelt
