@@ -3,8 +3,9 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
+SANITIZE_DIR ?= build-sanitizers
 
-.PHONY: all deps configure build run test bench fuzz install package clean
+.PHONY: all deps configure build run test test-sanitizers bench fuzz install package clean
 
 all: build
 
@@ -22,6 +23,16 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The whole suite built with gcc's AddressSanitizer and UndefinedBehaviorSanitizer, in a build
+# of its own; any finding fails its test. The consumer project that the installed-tree test
+# builds links the same run-time libraries (LDFLAGS).
+test-sanitizers: deps
+	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Release -DMIRELT_SANITIZE=ON > /dev/null
+	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && LDFLAGS=-fsanitize=address,undefined \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp \
+		UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	$(BUILD_DIR)/bench/equations_bench
