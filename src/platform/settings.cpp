@@ -13,7 +13,7 @@ namespace {
 constexpr char kConfiguration[] = "Configuration";
 constexpr char kProperties[] = "Properties";
 constexpr char kHelpFileWritten[] = "Mirelt.hlp";
-// Far longer than a save takes; a lock held longer belongs to a save that is stuck.
+// A save takes a fraction of a second; rather than wait longer for another one, say so.
 constexpr std::chrono::seconds kLockPatience{1};
 
 std::filesystem::path LockFileFor(std::filesystem::path file) { return file.concat(".lock"); }
