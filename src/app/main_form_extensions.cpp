@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QScreen>
 #include <optional>
 
@@ -50,6 +51,7 @@ Surroundings TMainForm::SurroundingsOf(const QWidget* window) const {
   const QPoint valuesColumn(StringGrid1->columnViewportPosition(1), 0);
   around.results = QRect(StringGrid1->viewport()->mapToGlobal(valuesColumn),
                          StringGrid1->mapToGlobal(StringGrid1->rect().bottomRight()));
+  around.menu = QRect(menuBar()->mapToGlobal(QPoint(0, 0)), menuBar()->size());
   for (const QWidget* other :
        std::initializer_list<const QWidget*>{tableForm_, wetSteamForm_, diagramForm_}) {
     if (other && other != window && other->isVisible()) {

@@ -58,14 +58,14 @@ bool HidesMainValues(const QRect& window, const Surroundings& around) {
 }
 
 // Over the main window's screen, the place that hides least: of the input, of the results,
-// of the other windows, then the nearest to `preferred`.
+// of the menu bar, of the other windows, then the nearest to `preferred`.
 QPoint LeastHiding(const Surroundings& around, const QSize& frame, QPoint preferred) {
   const QRect& screen = around.screens.front();
   const QPoint last = InsideScreen(screen.bottomRight(), frame, screen);
   const auto cost = [&](QPoint at) {
     const QRect window(at, frame);
     return std::make_tuple(Area(window & around.input), Area(window & around.results),
-                           OthersHidden(window, around),
+                           Area(window & around.menu), OthersHidden(window, around),
                            std::abs(at.x() - preferred.x()) + std::abs(at.y() - preferred.y()));
   };
   QPoint best = InsideScreen(preferred, frame, screen);

@@ -15,6 +15,7 @@ struct Surroundings {
   // and the values and units of the results.
   QRect input;
   QRect results;
+  QRect menu;                  // the main window's menu bar, the way to every other window
   std::vector<QRect> others;   // the frames of the other windows beside it that are open
   std::vector<QRect> screens;  // the available area of each screen; the first holds the main
 };
@@ -27,9 +28,9 @@ struct Surroundings {
 // the other windows on either side, beside them, below the main window, above it. Else
 // cascaded a title bar's height down and right from another open window, where that hides
 // nothing the user reads in the main window. Else the place in the main window's screen that
-// hides least of it, the input first, then least of the other windows. `movedTo` is where
-// the user left the window, which it keeps. The window stays inside the screen as far as its
-// size allows.
+// hides least of it: the input first, then the results, the menu bar, the other windows. `movedTo`
+// is where the user left the window, which it keeps. The window stays inside the screen as far as
+// its size allows.
 QPoint PlaceBeside(const Surroundings& around, const QSize& frame, std::optional<QPoint> movedTo);
 
 // `corner` moved as little as needed to bring a frame of that size inside `screen`; one

@@ -28,10 +28,14 @@ const QSize kTable(1030, 440);
 const QSize kDiagram(722, 570);
 
 // The main window's frame with its top left corner at `corner`, and where its value box with
-// the unit list and the values and units of its results lie on the screen.
+// the unit list, the values and units of its results and its menu bar lie on the screen.
 Surroundings Around(QPoint corner, std::vector<QRect> screens, std::vector<QRect> others = {}) {
-  return {QRect(corner, QSize(444, 352)), QRect(corner + QPoint(195, 74), QSize(242, 21)),
-          QRect(corner + QPoint(193, 120), QSize(244, 192)), std::move(others), std::move(screens)};
+  return {QRect(corner, QSize(444, 352)),
+          QRect(corner + QPoint(195, 74), QSize(242, 21)),
+          QRect(corner + QPoint(193, 120), QSize(244, 192)),
+          QRect(corner + QPoint(1, 28), QSize(442, 22)),
+          std::move(others),
+          std::move(screens)};
 }
 
 // The main window as it opens, in the centre of the screen.
@@ -62,28 +66,28 @@ INSTANTIATE_TEST_SUITE_P(
                       QSize(484, 400),
                       {},
                       {552, 400}},
-        PlacementCase{"1280×800, wet steam: no room to spare; over the names, never the values",
+        PlacementCase{"1280×800, wet steam: no room to spare; over the names, below the menu bar",
                       Around(Centred(k1280x800), {k1280x800}),
                       kWetSteam,
                       {},
-                      {120, 224}},
+                      {120, 280}},
         PlacementCase{
             "1280×800, table: too large to leave the results free; hides the fewest, not the input",
             Around(Centred(k1280x800), {k1280x800}),
             kTable,
             {},
             {250, 360}},
-        PlacementCase{"1366×768, wet steam: over the names, never the values",
+        PlacementCase{"1366×768, wet steam: over the names, below the menu bar",
                       Around(Centred(k1366x768), {k1366x768}),
                       kWetSteam,
                       {},
-                      {168, 208}},
+                      {168, 264}},
         PlacementCase{
             "1366×768, diagram with the wet steam open: too large; hides least of the input",
-            Around(Centred(k1366x768), {k1366x768}, {QRect(168, 208, 484, 340)}),
+            Around(Centred(k1366x768), {k1366x768}, {QRect(168, 264, 484, 340)}),
             kDiagram,
             {},
-            {0, 198}},
+            {0, 0}},
         PlacementCase{"1920×1080, wet steam: to the right",
                       Around(Centred(k1920x1080), {k1920x1080}),
                       kWetSteam,
@@ -157,6 +161,7 @@ TEST_F(OpenWindowsTest, AWindowOpeningSeesTheOpenOnes) {
   EXPECT_EQ(around.screens.front(), form->screen()->availableGeometry());
   EXPECT_TRUE(form->frameGeometry().contains(around.input));
   EXPECT_TRUE(form->frameGeometry().contains(around.results));
+  EXPECT_TRUE(form->frameGeometry().contains(around.menu));
   const QDialog* diagram = OpenBeside<TDiagramForm>(form->DiagramItem);
   ASSERT_TRUE(diagram);
   EXPECT_EQ(diagram->pos(), PlaceBeside(around, diagram->frameGeometry().size(), std::nullopt));
