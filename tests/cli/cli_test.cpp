@@ -875,9 +875,11 @@ TEST(CliHelpTest, ListsTheOutputOnlyKeysApart) {
   ReleasePropertyObjects();
 }
 
-// Each ASCII twin gives what its unit gives.
-TEST(CliUnitTwinTest, EachTwinReadsAsItsUnit) {
-  const std::vector<std::tuple<const char*, const char*, const char*, const char*>> twins{
+// A unit is matched by its name or its ASCII twin, whatever the case of the letters, Cyrillic
+// or Latin: each spelling gives what the unit gives. A Latin look-alike stays refused
+// (CliUsageTest).
+TEST(CliUnitTwinTest, EachSpellingReadsAsItsUnit) {
+  const std::vector<std::tuple<const char*, const char*, const char*, const char*>> spellings{
       {"p", "MPa", "МПа", "1"},
       {"p", "at", "атм.", "10"},
       {"p", "Pa", "Па", "100000"},
@@ -890,20 +892,8 @@ TEST(CliUnitTwinTest, EachTwinReadsAsItsUnit) {
       {"s2", "kJ/(kg*K)", "кДж/(кг·К)", "7"},
       {"s2", "kcal/(kg*C)", "ккал/(кг·°С)", "1,7"},
       {"v2", "m3/kg", "куб.м/кг", "1"},
-      {"v1", "cm3/g", "куб.см/г", "1,1"}};
-  for (const auto& [key, twin, unit, value] : twins) {
-    SCOPED_TRACE(twin);
-    const ProcessResult byTwin = RunCli({"state", key, value, "--unit", twin, "--decimal-comma"});
-    EXPECT_EQ(byTwin.status, 0) << byTwin.err;
-    EXPECT_FALSE(byTwin.out.empty());
-    EXPECT_EQ(byTwin.out, RunCli({"state", key, value, "--unit", unit, "--decimal-comma"}).out);
-  }
-}
-
-// A unit is matched whatever the case of its letters, Cyrillic or Latin, by its name or its
-// twin; a Latin look-alike stays refused (CliUsageTest).
-TEST(CliUnitTwinTest, CaseOfLettersDoesNotMatter) {
-  const std::vector<std::tuple<const char*, const char*, const char*, const char*>> units{
+      {"v1", "cm3/g", "куб.см/г", "1,1"},
+      // The case of the letters.
       {"p", "мпа", "МПа", "1"},
       {"p", "mpa", "МПа", "1"},
       {"p", "бар", "Бар", "10"},
@@ -915,7 +905,7 @@ TEST(CliUnitTwinTest, CaseOfLettersDoesNotMatter) {
       {"h1", "КДЖ/КГ", "кДж/кг", "500"},
       {"s2", "KCAL/(KG*C)", "ккал/(кг·°С)", "1,7"},
       {"v1", "Куб.См/Г", "куб.см/г", "1,1"}};
-  for (const auto& [key, typed, unit, value] : units) {
+  for (const auto& [key, typed, unit, value] : spellings) {
     SCOPED_TRACE(typed);
     const ProcessResult result = RunCli({"state", key, value, "--unit", typed, "--decimal-comma"});
     EXPECT_EQ(result.status, 0) << result.err;
