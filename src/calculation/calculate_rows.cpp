@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "calculation/calculation.h"
+#include "equations/equations.h"
 
 namespace mirelt {
 namespace {
@@ -44,6 +45,7 @@ CalcOutcome CalculateRows(int knownIndex, const std::string& knownName,
   CalcOutcome outcome;
   outcome.Pressure = saturation.pressure;
   const TSWProperty& known = *(*PropertyList)[knownIndex].Object;
+  const bool beyond = BeyondRegions1And2(saturation.pressure);  // once, not per row
   for (const PropertyEntry& entry : ResultPropertyList()) {
     if (!IsResultRow(entry, knownName)) continue;
     TSWProperty& property = *entry.Object;
@@ -53,7 +55,7 @@ CalcOutcome CalculateRows(int knownIndex, const std::string& knownName,
          FloatToStrF(property.Value, property.Precision, property.Digits, decimalSeparator),
          property.OutUnit});
     outcome.Values.push_back(property.Value);
-    outcome.Extrapolated.push_back(IsExtrapolated(saturation.pressure, known, property));
+    outcome.Extrapolated.push_back(beyond && RestsOnRegions1And2(known, property));
   }
   return outcome;
 }

@@ -28,8 +28,10 @@ struct CalcOutcome {
   std::optional<std::string> Error;  // one of the three messages, or none
   std::vector<ResultRow> Rows;       // in table order; empty on error
   std::vector<double> Values;        // each row's value before it is written, in its OutUnit
-  std::vector<bool> Extrapolated;    // each row's IsExtrapolated
-  double Pressure = 0;               // the saturation pressure found, MPa; 0 on error
+  // Each row's value is an extrapolation: the state lies above 623.15 K and the value rests
+  // on regions 1 and 2 (RestsOnRegions1And2).
+  std::vector<bool> Extrapolated;
+  double Pressure = 0;  // the saturation pressure found, MPa; 0 on error
 };
 
 struct PressureOutcome {
@@ -49,11 +51,11 @@ PressureOutcome SaturationPressureFor(int knownIndex, const std::string& valueTe
 CalcOutcome CalculateRows(int knownIndex, const std::string& knownName,
                           const std::string& valueText, char decimalSeparator);
 
-// Whether the value of `row` at saturation pressure p (MPa), found from the known property
-// `known`, rests on the equations of regions 1 and 2 above 623.15 K, where they are
-// extrapolations. The saturation line itself holds up to the critical point: from a known
-// pressure or temperature, the other of the two and the surface tension are not.
-bool IsExtrapolated(double p, const TSWProperty& known, const TSWProperty& row);
+// Whether the value of `row` at a saturation state found from the known property `known`
+// rests on the equations of regions 1 and 2, which are extrapolations above 623.15 K
+// (BeyondRegions1And2). The saturation line itself holds up to the critical point: from a
+// known pressure or temperature, the other of the two and the surface tension do not.
+bool RestsOnRegions1And2(const TSWProperty& known, const TSWProperty& row);
 
 // The names of the result rows, in table order: every shown property but knownName.
 std::vector<std::string> ResultNames(const std::string& knownName);

@@ -1,5 +1,4 @@
 #include "calculation/calculation.h"
-#include "equations/equations.h"
 
 namespace mirelt {
 namespace {
@@ -12,8 +11,8 @@ bool OfTheSaturationLine(const TSWProperty& property) {
 
 }  // namespace
 
-bool IsExtrapolated(double p, const TSWProperty& known, const TSWProperty& row) {
-  return BeyondRegions1And2(p) && !(OfTheSaturationLine(known) && OfTheSaturationLine(row));
+bool RestsOnRegions1And2(const TSWProperty& known, const TSWProperty& row) {
+  return !(OfTheSaturationLine(known) && OfTheSaturationLine(row));
 }
 
 }  // namespace mirelt

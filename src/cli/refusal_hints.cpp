@@ -3,7 +3,6 @@
 #include "calculation/calculation.h"
 #include "cli/cli_texts.h"
 #include "cli/number_texts.h"
-#include "cli/property_keys.h"
 
 namespace mirelt {
 namespace {
@@ -39,20 +38,6 @@ double LastGivingResult(TSWProperty& property, double inner, double end) {
   return gives;
 }
 
-// The key of the property whose units, digits and conversions a mixture value takes.
-std::string_view MixtureKindKey(MixtureQuantity quantity) {
-  switch (quantity) {
-    case MixtureQuantity::kEnthalpy:
-      return "h1";
-    case MixtureQuantity::kEntropy:
-      return "s1";
-    case MixtureQuantity::kVolume:
-    case MixtureQuantity::kDryness:
-      break;
-  }
-  return "v1";
-}
-
 }  // namespace
 
 std::string SeparatorHint(std::string_view text, char decimalSeparator) {
@@ -71,7 +56,9 @@ std::optional<std::pair<double, double>> ResultBounds(TSWProperty& property,
   const double value = property.Value;
   property.OutUnit = si;
   property.CalcValue(kInnerPressure);
-  const double inner = property.ConvertValue(unit, si, property.Value);
+  // A conversion takes two different units: the temperature's would move a kelvin value.
+  const double inner =
+      unit == si ? property.Value : property.ConvertValue(unit, si, property.Value);
   property.OutUnit = outUnit;
   property.Value = value;
   return std::pair{LastGivingResult(property, inner, accepted->first),
@@ -93,7 +80,7 @@ std::string WetRegionHint(const WetSteamRequest& request) {
       SaturationPressureFor(request.knownIndex, request.valueText, request.decimalSeparator);
   if (saturation.error) return {};
   const WetEnds ends = WetRegion(SaturationValuesAt(saturation.pressure), request.quantity);
-  TSWProperty& kind = *(*PropertyList)[*FindProperty(MixtureKindKey(request.quantity))].Object;
+  TSWProperty& kind = *(*PropertyList)[MixtureKindIndex(request.quantity)].Object;
   // The window's text of each end reads back within half a unit of its last digit, which the
   // check takes for the end itself.
   const auto text = [&](double end) {

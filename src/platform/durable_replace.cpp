@@ -66,23 +66,21 @@ std::string TemporaryTemplate(const fs::path& file, const fs::path& directory) {
   return (directory / (name + std::string(kRandom))).string();
 }
 
-// A name that mkostemp made from `template_name`: the six X replaced by letters and digits.
+// A name that mkostemp made from `templateName`: the six X replaced by letters and digits.
 // Six lowercase letters or six digits are rather a copy the user named ("backup", "240115"),
 // and stay: a leftover of that shape is rare and harmless, a lost copy is not.
-bool IsTemporaryName(std::string_view name, std::string_view template_name) {
-  const std::size_t fixed = template_name.size() - (kRandom.size() - 1);
-  if (name.size() != template_name.size() ||
-      name.substr(0, fixed) != template_name.substr(0, fixed)) {
+bool IsTemporaryName(std::string_view name, std::string_view templateName) {
+  const std::size_t fixed = templateName.size() - (kRandom.size() - 1);
+  if (name.size() != templateName.size() ||
+      name.substr(0, fixed) != templateName.substr(0, fixed)) {
     return false;
   }
   const std::string_view random = name.substr(fixed);
   const auto all = [random](auto is) { return std::all_of(random.begin(), random.end(), is); };
   const auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
   const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-  const auto letter_or_digit = [&](char c) {
-    return lower(c) || digit(c) || (c >= 'A' && c <= 'Z');
-  };
-  return all(letter_or_digit) && !all(lower) && !all(digit);
+  const auto letterOrDigit = [&](char c) { return lower(c) || digit(c) || (c >= 'A' && c <= 'Z'); };
+  return all(letterOrDigit) && !all(lower) && !all(digit);
 }
 
 bool WriteAll(int fd, std::string_view bytes, const FileWriteCalls& calls) {
@@ -130,13 +128,13 @@ void RemoveLeftoverTemporaries(const fs::path& file) {
   const auto target = FinalTarget(file);
   if (!target) return;
   const fs::path directory = DirectoryOf(*target);
-  const std::string template_name =
+  const std::string templateName =
       fs::path(TemporaryTemplate(*target, directory)).filename().string();
   std::error_code error;
   for (fs::directory_iterator entry(directory, error), end; !error && entry != end;
        entry.increment(error)) {
     std::error_code ignored;
-    if (IsTemporaryName(entry->path().filename().string(), template_name) &&
+    if (IsTemporaryName(entry->path().filename().string(), templateName) &&
         entry->symlink_status(ignored).type() == fs::file_type::regular) {
       fs::remove(entry->path(), ignored);
     }

@@ -68,7 +68,7 @@ struct SaturationTable {
   std::vector<double> pressures;  // the saturation pressure of each row, MPa
   // Per row: the shown properties' values before they are written, in their OutUnit.
   std::vector<std::vector<double>> values;
-  // Per row: whether each shown property's value is an extrapolation (IsExtrapolated).
+  // Per row: whether each shown property's value is an extrapolation (CalcOutcome).
   std::vector<std::vector<bool>> extrapolated;
   // The known values out of the accepted range, left out of `rows`, in order.
   std::vector<std::string> leftOut;

@@ -69,6 +69,10 @@ WetEnds WetRegion(const SaturationValues& line, MixtureQuantity quantity);
 std::optional<WetSteam> WetSteamOf(const SaturationValues& line, MixtureQuantity quantity,
                                    double value, WetEnds tolerance = {});
 
+// The position in PropertyList of the property (of boiling water) whose units, digits and
+// conversions a mixture value of this quantity takes; the volume's for the dryness fraction.
+int MixtureKindIndex(MixtureQuantity quantity);
+
 // The units a mixture value may be typed in (those the window offers for that kind of
 // property, each once); none for the dryness fraction.
 std::vector<std::string> MixtureUnits(MixtureQuantity quantity);
@@ -90,7 +94,7 @@ struct WetSteamOutcome {
   std::vector<ResultRow> rows;
   std::vector<double> values;  // what each row writes, before it is written
   // Whether each row's value rests on the equations of regions 1 and 2 above 623.15 K (see
-  // IsExtrapolated); a typed mixture value never does.
+  // RestsOnRegions1And2); a typed mixture value never does.
   std::vector<bool> extrapolated;
   double pressure = 0;  // the saturation state's, MPa
   double dryness = 0;

@@ -24,19 +24,6 @@ const TSolvedProperty& KindOf(int index) {
   return static_cast<const TSolvedProperty&>(*(*PropertyList)[index].Object);
 }
 
-int KindIndex(MixtureQuantity quantity) {
-  switch (quantity) {
-    case MixtureQuantity::kEnthalpy:
-      return kEnthalpyIndex;
-    case MixtureQuantity::kEntropy:
-      return kEntropyIndex;
-    case MixtureQuantity::kVolume:
-    case MixtureQuantity::kDryness:
-      break;
-  }
-  return kVolumeIndex;
-}
-
 WetSteamOutcome Refused(std::string_view message) {
   WetSteamOutcome outcome;
   outcome.error = message;
@@ -53,14 +40,14 @@ void AddRow(WetSteamOutcome& outcome, std::string_view name, double value, int p
 }
 
 // The row of a property object computed at pressure p, found from the property at
-// knownIndex, as the main window writes it.
-void AddSaturationRow(WetSteamOutcome& outcome, int index, double p, int knownIndex,
+// knownIndex, as the main window writes it; `beyond` when p lies above 623.15 K.
+void AddSaturationRow(WetSteamOutcome& outcome, int index, double p, int knownIndex, bool beyond,
                       char separator) {
   const PropertyEntry& entry = (*PropertyList)[index];
   TSWProperty& property = *entry.Object;
   property.CalcValue(p);
   AddRow(outcome, entry.Name, property.Value, property.Precision, property.Digits, property.OutUnit,
-         separator, IsExtrapolated(p, *(*PropertyList)[knownIndex].Object, property));
+         separator, beyond && RestsOnRegions1And2(*(*PropertyList)[knownIndex].Object, property));
 }
 
 // A mixture value of the kind at `index`, in its OutUnit and with its digits.
@@ -86,10 +73,23 @@ double HalfLastDigit(TSWProperty& kind, const std::string& unit, double end) {
 
 }  // namespace
 
+int MixtureKindIndex(MixtureQuantity quantity) {
+  switch (quantity) {
+    case MixtureQuantity::kEnthalpy:
+      return kEnthalpyIndex;
+    case MixtureQuantity::kEntropy:
+      return kEntropyIndex;
+    case MixtureQuantity::kVolume:
+    case MixtureQuantity::kDryness:
+      break;
+  }
+  return kVolumeIndex;
+}
+
 std::vector<std::string> MixtureUnits(MixtureQuantity quantity) {
   std::vector<std::string> units;
   if (quantity == MixtureQuantity::kDryness) return units;
-  const TSWProperty& kind = KindOf(KindIndex(quantity));
+  const TSWProperty& kind = KindOf(MixtureKindIndex(quantity));
   for (int unit = 1; unit <= kind.UnitCount; ++unit) {
     if (std::ranges::find(units, kind.GetUnit(unit)) == units.end()) {
       units.push_back(kind.GetUnit(unit));
@@ -113,7 +113,7 @@ WetSteamOutcome CalculateWetSteam(const WetSteamRequest& request) {
     return Refused(kNotANumberMessage);
   }
   const bool dryness = request.quantity == MixtureQuantity::kDryness;
-  TSWProperty& kind = *(*PropertyList)[KindIndex(request.quantity)].Object;
+  TSWProperty& kind = *(*PropertyList)[MixtureKindIndex(request.quantity)].Object;
   const double value =
       dryness ? typed : kind.ConvertValue(kind.GetUnit(1), request.mixtureUnit, typed);
   const SaturationValues line = SaturationValuesAt(saturation.pressure);
@@ -132,12 +132,11 @@ WetSteamOutcome CalculateWetSteam(const WetSteamRequest& request) {
   outcome.pressure = saturation.pressure;
   outcome.dryness = mixture->dryness;
   const double p = saturation.pressure;
+  const bool beyond = BeyondRegions1And2(p);
   // The mixture's values come from boiling water's and dry steam's, all but the typed one.
-  const auto computed = [&](MixtureQuantity row) {
-    return BeyondRegions1And2(p) && row != request.quantity;
-  };
-  AddSaturationRow(outcome, kPressureIndex, p, request.knownIndex, separator);
-  AddSaturationRow(outcome, kTemperatureIndex, p, request.knownIndex, separator);
+  const auto computed = [&](MixtureQuantity row) { return beyond && row != request.quantity; };
+  AddSaturationRow(outcome, kPressureIndex, p, request.knownIndex, beyond, separator);
+  AddSaturationRow(outcome, kTemperatureIndex, p, request.knownIndex, beyond, separator);
   AddRow(outcome, kDrynessName, mixture->dryness, kDrynessPrecision, kDrynessDigits, "", separator,
          computed(MixtureQuantity::kDryness));
   AddRow(outcome, kWetnessName, (1 - mixture->dryness) * 100, kWetnessPrecision, kWetnessDigits,
