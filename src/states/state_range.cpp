@@ -1,0 +1,14 @@
+#include "states/state_range.h"
+
+namespace mirelt {
+
+std::optional<Refusal> PressureRefusal(double p) {
+  if (Within(p, kLowestPressure, kHighestPressure)) return std::nullopt;
+  return Refusal{RefusedValue::kPressure, kLowestPressure, kHighestPressure};
+}
+
+Extended HighestTemperatureAt(double p) {
+  return p <= kHighestPressureOfRegion5 ? kHighestTemperatureOfIF97 : kRegion2HighestTemperature;
+}
+
+}  // namespace mirelt
