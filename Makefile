@@ -36,6 +36,7 @@ test-sanitizers: deps
 
 bench: build
 	$(BUILD_DIR)/bench/equations_bench
+	$(BUILD_DIR)/bench/backward_bench
 	$(BUILD_DIR)/bench/tables_bench
 	$(BUILD_DIR)/bench/diagram_bench
 
