@@ -39,6 +39,7 @@ bench: build
 	$(BUILD_DIR)/bench/backward_bench
 	$(BUILD_DIR)/bench/tables_bench
 	$(BUILD_DIR)/bench/diagram_bench
+	$(BUILD_DIR)/bench/states_bench
 
 # Each fuzz target for FUZZ_SECONDS, with clang's libFuzzer and sanitizers.
 fuzz:

@@ -2,7 +2,6 @@
 
 #include <variant>
 
-#include "enthalpy_bw_unit.h"
 #include "states/states.h"
 
 namespace mirelt {
@@ -29,7 +28,6 @@ void BM_State(benchmark::State& state, StateFunction from, double p, double valu
     benchmark::DoNotOptimize(timed);
   }
   if (!SameState(timed, expected)) state.SkipWithError("the timed state differs");
-  ReportInEnthalpyBWUnits(state);
 }
 
 // The states by (p, T) and the same states by their own h and s.
@@ -72,7 +70,6 @@ void BM_Transport(benchmark::State& state, double p, double T) {
   if (timed.viscosity != expected.viscosity || timed.prandtl != expected.prandtl) {
     state.SkipWithError("the timed transport differs");
   }
-  ReportInEnthalpyBWUnits(state);
 }
 BENCHMARK_CAPTURE(BM_Transport, Region1, 10.0, 473.15);
 BENCHMARK_CAPTURE(BM_Transport, Region3NearCritical, 22.1, 647.2);
