@@ -7,14 +7,12 @@
 #include <cstdint>
 
 #include "equations/extended.h"
+#include "equations/term_sums.h"
 
 namespace mirelt {
 
-struct CoefRecord {
-  std::int32_t I;
-  std::int32_t J;
-  double n;
-};
+// The coefficient sets are tables of term records, shared with the compile-time sums.
+using CoefRecord = TermRecord;
 
 constexpr int kCoefRecords = 53;
 constexpr int kMarkerRecord = kCoefRecords - 1;  // record 53: I names the loaded set

@@ -4,11 +4,10 @@
 
 #include "equations/coef_table.h"
 #include "equations/extended.h"
+#include "equations/region1_coefficients.h"
 #include "equations/region_properties.h"
 
 namespace mirelt {
-
-constexpr int kRegion1Terms = 34;
 
 // Sets CurrentPi = p / 16.53 and CurrentTau = 1386 / T, and loads the region 1 set unless
 // it is loaded already.

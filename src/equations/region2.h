@@ -4,12 +4,10 @@
 
 #include "equations/coef_table.h"
 #include "equations/extended.h"
+#include "equations/region2_coefficients.h"
 #include "equations/region_properties.h"
 
 namespace mirelt {
-
-constexpr int kRegion2IdealTerms = 9;      // records 1 to 9: the ideal-gas part
-constexpr int kRegion2ResidualTerms = 43;  // records 10 to 52: the residual part
 
 // Sets CurrentPi = p and CurrentTau = 540 / T, and loads the region 2 set unless it is
 // loaded already.
