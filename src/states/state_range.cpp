@@ -7,7 +7,7 @@ std::optional<Refusal> PressureRefusal(double p) {
   return Refusal{RefusedValue::kPressure, kLowestPressure, kHighestPressure};
 }
 
-Extended HighestTemperatureAt(double p) {
+double HighestTemperatureAt(double p) {
   return p <= kHighestPressureOfRegion5 ? kHighestTemperatureOfIF97 : kRegion2HighestTemperature;
 }
 

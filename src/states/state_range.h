@@ -10,20 +10,22 @@
 
 namespace mirelt {
 
-inline constexpr Extended kRegion1HighestTemperature = 623.15L;  // K, also region 3's lowest
-inline constexpr Extended kRegion2HighestTemperature = 1073.15L;  // K, region 5 above
-inline constexpr Extended kLowestTemperatureOfIF97 = 273.15L;     // K
-inline constexpr Extended kHighestTemperatureOfIF97 = 2273.15L;   // K
-inline constexpr Extended kCriticalTemperatureOfIF97 = 647.096L;  // K
-inline constexpr Extended kCriticalPressureOfIF97 = 22.064L;      // MPa
-inline constexpr Extended kCriticalDensityOfIF97 = 322.0L;        // kg/m³
+// The boundaries are doubles, as the arguments are, so that a boundary typed exactly lies on
+// the side IF97 gives it (the double nearest 273.15 is below the extended one).
+inline constexpr double kRegion1HighestTemperature = 623.15;  // K, also region 3's lowest
+inline constexpr double kRegion2HighestTemperature = kHighestTemperatureOfRegion2;  // region 5 above
+inline constexpr double kLowestTemperatureOfIF97 = kLowestTemperature;
+inline constexpr double kHighestTemperatureOfIF97 = kHighestTemperature;
+inline constexpr double kCriticalTemperatureOfIF97 = 647.096;  // K
+inline constexpr double kCriticalPressureOfIF97 = 22.064;      // MPa
+inline constexpr double kCriticalDensityOfIF97 = 322;          // kg/m³
 
 // A pressure outside kLowestPressure … kHighestPressure, or not a number.
 std::optional<Refusal> PressureRefusal(double p);
 
 // The temperatures IF97 covers at pressure p: up to 2273.15 K at 50 MPa and below, up to
 // 1073.15 K above.
-Extended HighestTemperatureAt(double p);
+double HighestTemperatureAt(double p);
 
 // Whether x lies in [lowest, highest]; false for NaN.
 inline bool Within(Extended x, Extended lowest, Extended highest) {

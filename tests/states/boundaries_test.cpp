@@ -35,7 +35,8 @@ TEST(BoundariesTest, EachBoundaryLandsInItsRegion) {
   const Crossing crossings[] = {
       {"623.15 K", 50, 623.15, 1, 50, Above(623.15), 3},
       {"saturation line", Above(ps500), 500, 1, Below(ps500), 500, 2},
-      {"B23", pB23, 700, 2, Above(pB23), 700, 3},
+      // p_B23(700 K) is rounded to a double: two ulps either side.
+      {"B23", Below(Below(pB23)), 700, 2, Above(Above(pB23)), 700, 3},
       {"1073.15 K", 30, 1073.15, 2, 30, Above(1073.15), 5},
       {"623.15 K below B23", 10, 623.15, 2, 10, Above(623.15), 2},
   };

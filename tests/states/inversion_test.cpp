@@ -54,8 +54,12 @@ TEST_F(InversionTest, EnthalpyAndEntropyComeBackOverTheWholeRange) {
       const Extended back = Region3Pressure(state.density, state.temperature).pressure;
       ASSERT_LE(std::fabs(back / p - 1), 1e-12) << p << " MPa, " << T << " K";
     }
-    if (h.region == state.region) EXPECT_NEAR(h.temperature, T, 1e-6 * T) << p << " MPa";
-    if (s.region == state.region) EXPECT_NEAR(s.temperature, T, 1e-6 * T) << p << " MPa";
+    if (h.region == state.region) {
+      EXPECT_NEAR(h.temperature, T, 1e-6 * T) << p << " MPa";
+    }
+    if (s.region == state.region) {
+      EXPECT_NEAR(s.temperature, T, 1e-6 * T) << p << " MPa";
+    }
   }
 }
 

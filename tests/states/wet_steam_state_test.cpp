@@ -18,7 +18,7 @@ State StateOf(const StateOutcome& outcome) {
 // they are the wet region's ends, x = 0 and 1 exactly, and x in between is the lever rule on
 // them; the mixture's other values are the lever rule on the phases'.
 TEST(WetSteamStateTest, DrynessFromTheSaturationFunctions) {
-  for (const double p : {0.000611657, 0.005, 0.1, 1, 4, 10, 16.5}) {
+  for (const double p : {0.000611657, 0.005, 0.1, 1.0, 4.0, 10.0, 16.5}) {
     SCOPED_TRACE(testing::Message() << p << " MPa");
     const double hw = EnthalpyBW(p);
     const double hs = EnthalpySS(p);
@@ -85,12 +85,15 @@ TEST(WetSteamStateTest, NoWetBandInTheLastPascals) {
   EXPECT_NE(state.phase, Phase::kWetSteam);
 }
 
-// A temperature equal to Tₛ(p) is water: (p, T) never gives a mixture.
+// A temperature equal to Tₛ(p) is water: (p, T) never gives a mixture. The smallest double
+// at or above pₛ(T) is water, the one below it steam.
 TEST(WetSteamStateTest, SaturationTemperatureIsWater) {
-  for (const double p : {0.01, 1.0, 16.0}) {
-    const double Ts = static_cast<double>(SatTemperature(p));
-    const double onLine = static_cast<double>(SatPressure(Ts));
-    EXPECT_EQ(StateOf(StateFromPT(onLine, Ts)).phase, Phase::kWater) << p << " MPa";
+  for (const double T : {280.0, 453.035632, 600.0}) {
+    const Extended ps = SatPressure(T);
+    double onLine = static_cast<double>(ps);
+    if (onLine < ps) onLine = std::nextafter(onLine, 100.0);
+    EXPECT_EQ(StateOf(StateFromPT(onLine, T)).phase, Phase::kWater) << T << " K";
+    EXPECT_EQ(StateOf(StateFromPT(std::nextafter(onLine, 0.0), T)).phase, Phase::kSteam) << T;
   }
 }
 
