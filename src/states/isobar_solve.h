@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "equations/extended.h"
 #include "regions/regions.h"
@@ -29,22 +30,33 @@ inline bool Reached(Extended residual, Extended target) {
   return std::fabs(residual) <= 1e-12L * std::max<Extended>(std::fabs(target), 1);
 }
 
-// The temperature in [lowest, highest] where at(T) (a Caloric at the isobar's pressure)
-// gives `target`, the value rising with T; from `start`. A Newton step that leaves the
-// bracket known so far is replaced by halving it, so the loop ends even where the
-// region's values at the ends miss the target by the boundary's inconsistency: it then
-// ends at that end.
-template <typename At>
-Extended SolveOnIsobar(At at, KnownQuantity known, Extended target, Extended lowest,
-                       Extended highest, Extended start) {
+// The state in [lowest, highest] where cheap(T) (a Caloric at the isobar's pressure) gives
+// `target`, the value rising with T; from `start`. A Newton step that leaves the bracket
+// known so far is replaced by halving it, so the loop ends even where the region's values at
+// the ends miss the target by the boundary's inconsistency: it then ends at that end. Once a
+// step is small enough that the next evaluation should pass the test, that evaluation is
+// full(T), whose properties are then the state's; otherwise full(T) follows at the end.
+template <typename Cheap, typename Full>
+PhaseProperties SolveOnIsobar(Cheap cheap, Full full, KnownQuantity known, Extended target,
+                              Extended lowest, Extended highest, Extended start) {
   constexpr int kMaxRounds = 200;
+  // After a step this small the error left is some 1e-12 K.
+  constexpr Extended kLastStep = 1e-5L;  // K
   Extended low = lowest;
   Extended high = highest;
   Extended T = std::clamp(start, lowest, highest);
+  bool finishing = false;
   for (int round = 0; round < kMaxRounds; ++round) {
-    const Caloric caloric = at(T);
+    std::optional<PhaseProperties> properties;
+    Caloric caloric;
+    if (finishing) {
+      properties = full(T);
+      caloric = {properties->enthalpy, properties->entropy, properties->isobaricHeatCapacity};
+    } else {
+      caloric = cheap(T);
+    }
     const Extended residual = ValueOf(caloric, known) - target;
-    if (Reached(residual, target)) return T;
+    if (Reached(residual, target)) return properties ? *properties : full(T);
     if (residual < 0) {
       low = T;
     } else {
@@ -52,10 +64,11 @@ Extended SolveOnIsobar(At at, KnownQuantity known, Extended target, Extended low
     }
     Extended next = T - residual / SlopeOf(caloric, T, known);
     if (!(next > low && next < high)) next = low + (high - low) / 2;
-    if (next == T) return T;
+    if (next == T) break;
+    finishing = std::fabs(next - T) <= kLastStep;
     T = next;
   }
-  return T;
+  return full(T);
 }
 
 }  // namespace mirelt

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "backward/backward.h"
@@ -27,6 +28,9 @@ struct KnownKind {
   // A value between boiling water's highest (at 623.15 K) and dry steam's lowest (at
   // 273.15 K): below it a value is compared with boiling water's first.
   Extended waterOrSteam;
+  // More than regions 2 and 5 differ at 1073.15 K (at most 0.097 kJ/kg and 0.00015 kJ/(kg·K)
+  // up to 50 MPa): a value farther than this from region 5's there is on its side.
+  Extended region25Margin;
 };
 
 constexpr KnownKind kEnthalpyKind{KnownQuantity::kEnthalpy,
@@ -37,7 +41,8 @@ constexpr KnownKind kEnthalpyKind{KnownQuantity::kEnthalpy,
                                   Region3SaturationPressureH,
                                   kRegion3SaturationLowestEnthalpy,
                                   kRegion3SaturationHighestEnthalpy,
-                                  2100.0L};
+                                  2100.0L,
+                                  0.5L};
 constexpr KnownKind kEntropyKind{KnownQuantity::kEntropy,
                                  RefusedValue::kEntropy,
                                  Region1BackwardTemperaturePS,
@@ -46,7 +51,8 @@ constexpr KnownKind kEntropyKind{KnownQuantity::kEntropy,
                                  Region3SaturationPressureS,
                                  kRegion3SaturationLowestEntropy,
                                  kRegion3SaturationHighestEntropy,
-                                 4.5L};
+                                 4.5L,
+                                 0.001L};
 
 // The backward equations are within 25 mK of the exact inverse: a start farther than this
 // from a range's end needs no exact check of that end.
@@ -94,6 +100,8 @@ class Isobar {
   Extended target_;
   const KnownKind& kind_;
   bool liquidAtLowest_;  // whether 273.15 K is water at this pressure
+  // Up to 50 MPa, region 5's value at 1073.15 K (infinite for a value far below it).
+  mutable std::optional<Extended> region5Bottom_;
 };
 
 // The value at 273.15 K.
@@ -120,34 +128,42 @@ bool Isobar::BelowRange(Extended start) const {
 StateOutcome Isobar::Region1(Extended highest) const {
   const Extended start = kind_.region1Start(pressure_, target_);
   if (BelowRange(start)) return OutOfRange();
-  const auto at = [this](Extended T) { return Region1Caloric(pressure_, T); };
-  const Extended T =
-      SolveOnIsobar(at, kind_.quantity, target_, kLowestTemperatureOfIF97, highest, start);
-  return SinglePhaseState(p_, 1, Region1At(pressure_, T));
+  const auto cheap = [this](Extended T) { return Region1Caloric(pressure_, T); };
+  const auto full = [this](Extended T) { return Region1At(pressure_, T); };
+  return SinglePhaseState(p_, 1,
+                          SolveOnIsobar(cheap, full, kind_.quantity, target_,
+                                        kLowestTemperatureOfIF97, highest, start));
 }
 
+// Region 2 up to 1073.15 K, where region 5 takes over: its value there is compared only when
+// region 5's own says the two are close.
 StateOutcome Isobar::Region2(Extended lowest) const {
-  const Extended region2Top = Region2Value(kRegion2HighestTemperature);
-  if (target_ > AsDouble(region2Top)) return Region5(region2Top);
+  if (p_ > kHighestPressureOfRegion5 || !(target_ < *region5Bottom_ - kind_.region25Margin)) {
+    const Extended region2Top = Region2Value(kRegion2HighestTemperature);
+    if (target_ > AsDouble(region2Top)) return Region5(region2Top);
+  }
   const Extended start = kind_.region2Start(pressure_, target_);
   if (!liquidAtLowest_ && BelowRange(start)) return OutOfRange();
-  const auto at = [this](Extended T) { return Region2Caloric(pressure_, T); };
-  const Extended T =
-      SolveOnIsobar(at, kind_.quantity, target_, lowest, kRegion2HighestTemperature, start);
-  return SinglePhaseState(p_, 2, Region2At(pressure_, T));
+  const auto cheap = [this](Extended T) { return Region2Caloric(pressure_, T); };
+  const auto full = [this](Extended T) { return Region2At(pressure_, T); };
+  return SinglePhaseState(p_, 2,
+                          SolveOnIsobar(cheap, full, kind_.quantity, target_, lowest,
+                                        kRegion2HighestTemperature, start));
 }
 
-// Region 5 has no backward equation: the start is the straight line between its ends.
-StateOutcome Isobar::Region5(Extended region2Top) const {
-  const Extended highestT = HighestTemperatureAt(p_);
-  if (highestT <= kRegion2HighestTemperature) return OutOfRange();
-  const auto at = [this](Extended T) { return Region5Caloric(pressure_, T); };
-  const Extended top = Value(at(highestT));
+// Region 5 has no backward equation: the start is the straight line between its ends, from
+// `bottom`, the value at 1073.15 K.
+StateOutcome Isobar::Region5(Extended bottom) const {
+  if (p_ > kHighestPressureOfRegion5) return OutOfRange();
+  const Extended highestT = kHighestTemperatureOfIF97;
+  const auto cheap = [this](Extended T) { return Region5Caloric(pressure_, T); };
+  const auto full = [this](Extended T) { return Region5At(pressure_, T); };
+  const Extended top = Value(cheap(highestT));
   if (!(target_ <= AsDouble(top))) return OutOfRange();
   const Extended lowT = kRegion2HighestTemperature;
-  const Extended start = lowT + (target_ - region2Top) / (top - region2Top) * (highestT - lowT);
-  const Extended T = SolveOnIsobar(at, kind_.quantity, target_, lowT, highestT, start);
-  return SinglePhaseState(p_, 5, Region5At(pressure_, T));
+  const Extended start = lowT + (target_ - bottom) / (top - bottom) * (highestT - lowT);
+  return SinglePhaseState(
+      p_, 5, SolveOnIsobar(cheap, full, kind_.quantity, target_, lowT, highestT, start));
 }
 
 // The mixture's dryness from the phases' values rounded to double, as a caller has them:
@@ -176,6 +192,13 @@ std::optional<State> Isobar::Region3Wet() const {
 
 StateOutcome Isobar::Solve() const {
   if (!std::isfinite(target_)) return OutOfRange();
+  if (p_ <= kHighestPressureOfRegion5) {
+    // Water and most steam lie below this, far from region 5.
+    region5Bottom_ = target_ < kind_.waterOrSteam
+                         ? std::numeric_limits<Extended>::infinity()
+                         : Value(Region5Caloric(pressure_, kRegion2HighestTemperature));
+    if (target_ > *region5Bottom_ + kind_.region25Margin) return Region5(*region5Bottom_);
+  }
   if (!liquidAtLowest_) return Region2(kLowestTemperatureOfIF97);
   if (pressure_ <= SatPressure(kRegion1HighestTemperature)) {
     const Extended Ts = SatTemperature(pressure_);
@@ -232,13 +255,17 @@ StateOutcome Isobar::Region3() const {
     rho = rho + densityStep;
     T = T + temperatureStep;
   }
-  const auto at = [this](Extended temperature) {
-    const PhaseProperties phase = Region3At(Region3Density(pressure_, temperature), temperature);
+  const auto full = [this](Extended temperature) {
+    return Region3At(Region3Density(pressure_, temperature), temperature);
+  };
+  const auto cheap = [&full](Extended temperature) {
+    const PhaseProperties phase = full(temperature);
     return Caloric{phase.enthalpy, phase.entropy, phase.isobaricHeatCapacity};
   };
-  const Extended solved = SolveOnIsobar(at, kind_.quantity, target_, kRegion1HighestTemperature,
-                                        B23Temperature(pressure_), start.temperature);
-  return SinglePhaseState(p_, 3, Region3At(Region3Density(pressure_, solved), solved));
+  return SinglePhaseState(p_, 3,
+                          SolveOnIsobar(cheap, full, kind_.quantity, target_,
+                                        kRegion1HighestTemperature, B23Temperature(pressure_),
+                                        start.temperature));
 }
 
 }  // namespace
