@@ -23,6 +23,9 @@ for file in \
     share/man/man1/mirelt.1.gz \
     share/man/man1/mirelt-cli.1.gz \
     include/mirelt/equations/equations.h \
+    include/mirelt/backward/backward.h \
+    include/mirelt/regions/regions.h \
+    include/mirelt/states/states.h \
     include/mirelt/transport/transport.h \
     include/mirelt/properties/properties.h \
     include/mirelt/calculation/calculation.h \
@@ -31,6 +34,9 @@ for file in \
     include/mirelt/diagram/diagram.h \
     lib/cmake/Mirelt/MireltConfig.cmake \
     lib/libmirelt_equations.a \
+    lib/libmirelt_backward.a \
+    lib/libmirelt_regions.a \
+    lib/libmirelt_states.a \
     lib/libmirelt_transport.a \
     lib/libmirelt_properties.a \
     lib/libmirelt_calculation.a \
@@ -80,6 +86,14 @@ sigma = 58.91 mN/m"
 actual=$("$work/consumer/transport_at_100c")
 [ "$actual" = "$expected_transport" ] || {
   printf 'transport_at_100c printed:\n%s\nexpected:\n%s\n' "$actual" "$expected_transport"
+  exit 1
+}
+# Live steam of 13 MPa and 560 °C throttled to 1 MPa: the (p, h) state of its enthalpy.
+expected_throttle="h = 3497.527 kJ/kg
+T = 781.685 K, v = 0.358137 m3/kg, region 2"
+actual=$("$work/consumer/state_from_ph")
+[ "$actual" = "$expected_throttle" ] || {
+  printf 'state_from_ph printed:\n%s\nexpected:\n%s\n' "$actual" "$expected_throttle"
   exit 1
 }
 echo "installed tree, desktop metadata and consumer project: ok"
