@@ -61,7 +61,7 @@ constexpr Extended kBackwardMargin = 0.1L;  // K
 // them is single-phase without the saturated densities.
 constexpr Extended kSaturationScreen = 1e-4L;
 
-// The value as a double: what a caller reads of a saturated phase.
+// A range's end as a refusal reports it, rounded to double: that value is accepted.
 Extended AsDouble(Extended value) { return static_cast<double>(value); }
 
 // One isobar, the value looked for on it and its kind.
@@ -93,6 +93,9 @@ class Isobar {
   StateOutcome Region5(Extended region2Top) const;
   StateOutcome Region3() const;
   std::optional<State> Region3Wet() const;
+  static constexpr int kBelow = -1;
+  static constexpr int kAbove = 1;
+  bool Beyond(Extended end, int side) const;
   State Wet(const PhaseProperties& water, const PhaseProperties& steam, Extended T) const;
 
   double p_;
@@ -166,12 +169,21 @@ StateOutcome Isobar::Region5(Extended bottom) const {
       p_, 5, SolveOnIsobar(cheap, full, kind_.quantity, target_, lowT, highestT, start));
 }
 
-// The mixture's dryness from the phases' values rounded to double, as a caller has them:
-// h′(p) and h″(p) as the saturation functions give them are x = 0 and x = 1 exactly.
+// Whether the value lies below `end` (above, for `beyond` = +1) by more than the inversion's
+// tolerance: within it, the value is that end. So h′(p) and h″(p) as the saturation functions
+// give them, a few units of the last digit from these sums, are boiling water and dry steam.
+bool Isobar::Beyond(Extended end, int side) const {
+  const Extended residual = target_ - end;
+  return side * residual > 0 && !Reached(residual, target_);
+}
+
 State Isobar::Wet(const PhaseProperties& water, const PhaseProperties& steam, Extended T) const {
-  const Extended waterValue = AsDouble(KnownOf(water));
-  const Extended steamValue = AsDouble(KnownOf(steam));
-  return WetState(p_, T, water, steam, (target_ - waterValue) / (steamValue - waterValue));
+  const Extended waterValue = KnownOf(water);
+  const Extended steamValue = KnownOf(steam);
+  Extended x = (target_ - waterValue) / (steamValue - waterValue);
+  if (Reached(target_ - waterValue, target_)) x = 0;
+  if (Reached(target_ - steamValue, target_)) x = 1;
+  return WetState(p_, T, water, steam, x);
 }
 
 // Between 16.529 MPa and the critical pressure: wet when the value lies between the region 3
@@ -184,7 +196,7 @@ std::optional<State> Isobar::Region3Wet() const {
   }
   const auto phases = Region3SaturatedPhases(pressure_);
   if (!phases) return std::nullopt;
-  if (!Within(target_, AsDouble(KnownOf(phases->water)), AsDouble(KnownOf(phases->steam)))) {
+  if (Beyond(KnownOf(phases->water), kBelow) || Beyond(KnownOf(phases->steam), kAbove)) {
     return std::nullopt;
   }
   return Wet(phases->water, phases->steam, phases->temperature);
@@ -204,11 +216,11 @@ StateOutcome Isobar::Solve() const {
     const Extended Ts = SatTemperature(pressure_);
     // One phase is compared first, the other only when the value lies beyond it.
     if (target_ < kind_.waterOrSteam) {
-      if (target_ < AsDouble(Region1Value(Ts))) return Region1(Ts);
-      if (target_ > AsDouble(Region2Value(Ts))) return Region2(Ts);
+      if (Beyond(Region1Value(Ts), kBelow)) return Region1(Ts);
+      if (Beyond(Region2Value(Ts), kAbove)) return Region2(Ts);
     } else {
-      if (target_ > AsDouble(Region2Value(Ts))) return Region2(Ts);
-      if (target_ < AsDouble(Region1Value(Ts))) return Region1(Ts);
+      if (Beyond(Region2Value(Ts), kAbove)) return Region2(Ts);
+      if (Beyond(Region1Value(Ts), kBelow)) return Region1(Ts);
     }
     return Wet(Region1At(pressure_, Ts), Region2At(pressure_, Ts), Ts);
   }

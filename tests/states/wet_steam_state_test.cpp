@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <variant>
 
 #include "equations/equations.h"
@@ -14,9 +16,9 @@ State StateOf(const StateOutcome& outcome) {
   return std::holds_alternative<State>(outcome) ? std::get<State>(outcome) : State{};
 }
 
-// Up to 16.529 MPa boiling water and dry steam are the saturation functions' own values:
-// they are the wet region's ends, x = 0 and 1 exactly, and x in between is the lever rule on
-// them; the mixture's other values are the lever rule on the phases'.
+// Up to 16.529 MPa boiling water and dry steam are those of the saturation functions: their
+// values are the wet region's ends, x = 0 and 1 exactly, x in between is the lever rule on
+// them, and the mixture's other values are the lever rule on the phases'.
 TEST(WetSteamStateTest, DrynessFromTheSaturationFunctions) {
   for (const double p : {0.000611657, 0.005, 0.1, 1.0, 4.0, 10.0, 16.5}) {
     SCOPED_TRACE(testing::Message() << p << " MPa");
@@ -44,9 +46,12 @@ TEST(WetSteamStateTest, DrynessFromTheSaturationFunctions) {
       EXPECT_NEAR(fromS.dryness, x, 1e-13);
       EXPECT_NEAR(fromS.enthalpy, fromH.enthalpy, 1e-12 * hs);
     }
-    // Just outside the ends: one phase.
-    EXPECT_EQ(StateOf(StateFromPH(p, std::nextafter(hw, 0.0))).phase, Phase::kWater);
-    EXPECT_EQ(StateOf(StateFromPH(p, std::nextafter(hs, 1e9))).phase, Phase::kSteam);
+    // A few units of the last digit off the ends are the ends; beyond the inversion's
+    // tolerance, one phase.
+    EXPECT_EQ(StateOf(StateFromPH(p, hw - 4e-16 * hw)).dryness, 0);
+    EXPECT_EQ(StateOf(StateFromPH(p, hs + 4e-16 * hs)).dryness, 1);
+    EXPECT_EQ(StateOf(StateFromPH(p, hw - 2e-12 * std::max(hw, 1.0))).phase, Phase::kWater);
+    EXPECT_EQ(StateOf(StateFromPH(p, hs + 2e-12 * hs)).phase, Phase::kSteam);
   }
 }
 
