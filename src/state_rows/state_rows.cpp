@@ -155,6 +155,13 @@ std::string_view StateRowName(std::string_view key) {
   return {};
 }
 
+std::string_view StateRowUnit(std::string_view key, int unitSystem) {
+  for (const RowKind& kind : kRowKinds) {
+    if (kind.key == key) return unitSystem == 1 ? kind.technical : kind.si;
+  }
+  return {};
+}
+
 std::vector<StateRow> StateRows(const State& state, const std::optional<Transport>& transport,
                                 int unitSystem, char decimalSeparator) {
   const bool wet = state.phase == Phase::kWetSteam;

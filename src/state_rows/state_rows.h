@@ -57,6 +57,9 @@ struct StateRow {
 std::span<const std::string_view> StateRowKeys();
 // The name of the row with `key`, or empty for no such key.
 std::string_view StateRowName(std::string_view key);
+// The unit of the row with `key` in a unit system (0 SI, 1 technical); empty for a row without
+// one and for no such key.
+std::string_view StateRowUnit(std::string_view key, int unitSystem);
 
 // The rows of `state` in a unit system (0 SI, 1 technical): the phase, p, T, x for wet steam
 // only, h, s, v, ρ, u, and for a single phase c_p, c_v, w and the rows of `transport`. Every

@@ -86,6 +86,10 @@ class StateRowsSystemTest : public testing::TestWithParam<SystemCase> {};
 TEST_P(StateRowsSystemTest, ConvertAsTheSaturationRows) {
   const SystemCase& row = GetParam();
   EXPECT_EQ(Shown(StateRows(Water(), kWaterTransport, row.unitSystem, row.separator)), row.rows);
+  // The units that a list of the rows names without a state.
+  for (const ShownRow& shown : row.rows) {
+    EXPECT_EQ(StateRowUnit(shown.key, row.unitSystem), shown.unit) << shown.key;
+  }
 }
 
 // The technical values: p / 0.0980665 atm, T − 273.15, h and u / 4.186027, s × 0.23889, c_p
