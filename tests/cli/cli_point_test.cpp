@@ -34,7 +34,8 @@ struct CheckStateCase : TableCase {
   Words arguments;
   std::string phase;
   std::vector<CheckValue> values;
-  double tolerance;  // relative: the check tables print nine or ten digits
+  // Relative: the check tables print nine or ten digits; h and s given come back to 10⁻¹².
+  double tolerance;
 };
 
 class CliPointCheckTest : public testing::TestWithParam<CheckStateCase> {};
@@ -136,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    {"point", "p", "3", "h", "27.5515", "--unit", "kcal/kg"},
                                    "вода",
                                    {{"Энтальпия", 27.5515 * 4.186027}},
-                                   1e-12}),
+                                   1e-11}),
     CaseName());
 
 struct PointCase : TableCase {
