@@ -5,6 +5,7 @@
 
 #include "cli/property_keys.h"
 #include "properties/properties.h"
+#include "state_rows/state_rows.h"
 #include "tables/tables.h"
 
 namespace mirelt {
@@ -17,7 +18,10 @@ constexpr std::string_view kUsage =
     "  mirelt-cli table СВОЙСТВО ОТ ДО ШАГ [параметры]\n"
     "      таблица по диапазону значений\n"
     "  mirelt-cli wet СВОЙСТВО ЗНАЧЕНИЕ СМЕСЬ [параметры]\n"
-    "      влажный пар при этом давлении\n";
+    "      влажный пар при этом давлении\n"
+    "  mirelt-cli point p ЗНАЧЕНИЕ T|h|s ЗНАЧЕНИЕ [параметры]\n"
+    "      вода, перегретый пар или сверхкритическая область по давлению и\n"
+    "      температуре, энтальпии или энтропии\n";
 
 struct OptionLine {
   std::string_view option;  // empty: the description goes on
@@ -32,15 +36,16 @@ struct OptionGroup {
 // Each line fits 80 columns: the widest option and its indent take 26.
 const OptionGroup kOptionGroups[] = {
     {"Параметры (до или после аргументов, каждый не более одного раза):",
-     {{"--unit ЕДИНИЦА", "единица известного свойства; по умолчанию первая"},
-      {"", "из его единиц"},
+     {{"--unit ЕДИНИЦА", "единица известного свойства (для point — T, h"},
+      {"", "или s); по умолчанию первая из его единиц"},
+      {"--p-unit ЕДИНИЦА", "для point: единица давления; по умолчанию МПа"},
       {"--system si|tech", "система единиц результатов, как в меню «Система"},
       {"", "единиц»: si — Интернациональная (по умолчанию),"},
       {"", "tech — Техническая"},
       {"--show КЛЮЧИ", "выводимые свойства (не для wet), ключи или"},
       {"", "названия через запятую; all в списке — все"},
       {"", "свойства; по умолчанию все, кроме только"},
-      {"", "вычисляемых"},
+      {"", "вычисляемых, а для point — все его строки"},
       {"--format text|csv|tsv", "вид вывода: столбцы, CSV или через табуляцию;"},
       {"", "по умолчанию text"},
       {"--no-header", "для table: без строки названий столбцов"},
@@ -126,6 +131,40 @@ std::string PropertyLines(std::size_t first, std::size_t end, bool twins) {
   return text;
 }
 
+// The keys of point with the units each may be typed in, then the keys of its rows with
+// their units in the systems si and tech.
+std::string PointLines() {
+  std::vector<std::vector<std::string>> typed;
+  for (const auto& [key, quantity] :
+       {std::pair{"p", StateQuantity::kPressure}, std::pair{"T", StateQuantity::kTemperature},
+        std::pair{"h", StateQuantity::kEnthalpy}, std::pair{"s", StateQuantity::kEntropy}}) {
+    std::string units;
+    for (const std::string_view unit : QuantityUnits(quantity)) {
+      units += (units.empty() ? " " : ", ") + std::string(unit) + " (" +
+               std::string(AsciiTwin(unit)) + ")";
+    }
+    typed.push_back({"  " + std::string(key), std::string(QuantityName(quantity)) + ":" + units});
+  }
+  std::vector<std::vector<std::string>> rows;
+  for (const std::string_view key : StateRowKeys()) {
+    std::string line(StateRowName(key));
+    std::vector<std::string_view> units;
+    for (const int system : {0, 1}) {
+      const std::string_view unit = StateRowUnit(key, system);
+      if (!unit.empty() && std::ranges::find(units, unit) == units.end()) units.push_back(unit);
+    }
+    for (std::size_t i = 0; i < units.size(); ++i) {
+      line += (i == 0 ? ": " : ", ") + std::string(units[i]);
+    }
+    rows.push_back({"  " + std::string(key), line});
+  }
+  return "\nДля point (ключ и значение, пары в любом порядке):\n" +
+         AlignedColumns(typed, {false, false}) +
+         "Строки point (ключи для --show; x только у влажного пара, cp, cv, w, mu, k,\n"
+         "nu, a и pr только у однофазного состояния) и их единицы в системах si и tech:\n" +
+         AlignedColumns(rows, {false, false});
+}
+
 }  // namespace
 
 const std::string_view kVersionText = "mirelt-cli " MIRELT_VERSION;
@@ -143,6 +182,10 @@ std::string OptionGivenTwiceMessage(std::string_view option) {
   return "параметр " + std::string(option) + " указан дважды";
 }
 
+std::string PointKeyTwiceMessage(std::string_view key) {
+  return "величина " + std::string(key) + " указана дважды";
+}
+
 std::string MessageLine(std::string_view message, std::string_view where) {
   return "mirelt-cli: " + std::string(where) + std::string(message) + "\n";
 }
@@ -151,6 +194,11 @@ std::string ExtrapolatedWarning(std::string_view where, char decimalSeparator) {
   return MessageLine(std::string("предупреждение: выше 623") + decimalSeparator +
                          "15 К свойства воды и пара экстраполированы, точность ниже",
                      where);
+}
+
+std::string TransportExtrapolatedWarning(char decimalSeparator) {
+  return MessageLine(std::string("предупреждение: выше 1173") + decimalSeparator +
+                     "15 К вязкость и теплопроводность экстраполированы, точность ниже");
 }
 
 std::string AcceptedRangeText(std::string_view from, std::string_view to, std::string_view unit) {
@@ -171,7 +219,7 @@ std::string HelpText() {
          "\nСвойства (ключ или название) и их единицы (или их запись латиницей):\n" +
          PropertyLines(0, PropertyList->size(), true) +
          "\nТолько вычисляемые свойства (для --show) и их единицы в системах si и tech:\n" +
-         PropertyLines(PropertyList->size(), ResultPropertyList().size(), false) +
+         PropertyLines(PropertyList->size(), ResultPropertyList().size(), false) + PointLines() +
          std::string(kValues) + "\n" + std::string(kExitStatus);
 }
 

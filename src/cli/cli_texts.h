@@ -7,7 +7,8 @@
 
 namespace mirelt {
 
-inline constexpr std::string_view kNoCommandMessage = "не указана команда: state, table или wet";
+inline constexpr std::string_view kNoCommandMessage =
+    "не указана команда: state, table, wet или point";
 inline constexpr std::string_view kUnknownCommandMessage = "неизвестная команда: ";
 inline constexpr std::string_view kMissingArgumentsMessage = "не хватает аргументов";
 inline constexpr std::string_view kExtraArgumentMessage = "лишний аргумент: ";
@@ -30,7 +31,12 @@ inline constexpr std::string_view kByteOrderMarkNotForTextMessage =
     "--bom: только для --format csv или tsv";
 inline constexpr std::string_view kNothingShownMessage =
     "--show: кроме известного свойства выводить нечего";
-inline constexpr std::string_view kShowNotForWetMessage = "--show: только для команд state и table";
+inline constexpr std::string_view kShowNotForWetMessage =
+    "--show: только для команд state, table и point";
+inline constexpr std::string_view kPressureUnitOnlyForPointMessage =
+    "--p-unit: только для команды point";
+inline constexpr std::string_view kUnknownPointKeyMessage = "неизвестная величина для point: ";
+inline constexpr std::string_view kNoPointPressureMessage = "для point не задано давление p";
 
 // The second line under "Введенное выражение не число" when the text reads with the other
 // decimal separator.
@@ -45,6 +51,9 @@ std::string MessageLine(std::string_view message, std::string_view where = "");
 // "mirelt-cli: предупреждение: выше 623,15 К …", after `where` ("17: ") in a table, with the
 // output's decimal separator.
 std::string ExtrapolatedWarning(std::string_view where, char decimalSeparator);
+// "mirelt-cli: предупреждение: выше 1173,15 К вязкость и теплопроводность …", with the
+// output's decimal separator.
+std::string TransportExtrapolatedWarning(char decimalSeparator);
 // The second line under a value out of range: "допустимо: от FROM до TO UNIT".
 std::string AcceptedRangeText(std::string_view from, std::string_view to, std::string_view unit);
 
@@ -54,6 +63,8 @@ std::string UnitNotOfferedMessage(std::string_view unit, std::string_view proper
 std::string OutputOnlyPropertyMessage(std::string_view propertyName);
 // "параметр --OPTION указан дважды"
 std::string OptionGivenTwiceMessage(std::string_view option);
+// "величина KEY указана дважды", of the keys of point
+std::string PointKeyTwiceMessage(std::string_view key);
 // The line that says why the output could not be written.
 std::string WriteFailedText(std::string_view reason);
 

@@ -6,25 +6,29 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "cli/cli_texts.h"
 #include "cli/escaped_text.h"
+#include "cli/point_arguments.h"
 #include "cli/property_keys.h"
 #include "properties/properties.h"
 
 namespace mirelt {
 namespace {
 
-constexpr std::size_t kCommandCount = 3;
+constexpr std::size_t kCommandCount = 4;
 
 struct CommandArity {
   const char* name;
   Command command;
-  std::size_t arguments;  // KNOWN VALUE, or KNOWN FROM TO STEP
+  std::size_t arguments;  // KNOWN VALUE, KNOWN FROM TO STEP, or KEY VALUE KEY VALUE
 };
-constexpr CommandArity kCommands[kCommandCount] = {
-    {"state", Command::kState, 2}, {"table", Command::kTable, 4}, {"wet", Command::kWet, 2}};
+constexpr CommandArity kCommands[kCommandCount] = {{"state", Command::kState, 2},
+                                                   {"table", Command::kTable, 4},
+                                                   {"wet", Command::kWet, 2},
+                                                   {"point", Command::kPoint, 4}};
 
 constexpr std::pair<const char*, MixtureQuantity> kMixtureOptions[] = {
     {"--dryness", MixtureQuantity::kDryness},
@@ -35,6 +39,7 @@ constexpr std::pair<const char*, MixtureQuantity> kMixtureOptions[] = {
 // What the parser collects before it is checked.
 struct RawCommandLine {
   std::string unit;
+  std::optional<std::string> pressureUnit;
   std::string system = "si";
   std::optional<std::string> show;
   std::string format = "text";
@@ -100,7 +105,39 @@ std::vector<std::string> Split(const std::string& text, char separator) {
   return parts;
 }
 
+// The unit typed, as `quantity` names it, when it is one of its units.
+std::optional<std::string> UnitOf(StateQuantity quantity, const std::string& typed) {
+  const std::string unit = CanonicalUnit(typed);
+  const auto units = QuantityUnits(quantity);
+  if (std::ranges::find(units, unit) == units.end()) return std::nullopt;
+  return unit;
+}
+
+// point: the pressure and the other value with their units.
+std::optional<UsageError> CheckPoint(const RawCommandLine& raw, CliRequest& request) {
+  auto read = ReadPointArguments(raw.arguments);
+  if (const auto* message = std::get_if<std::string>(&read)) return UsageError{*message};
+  const PointArguments& point = std::get<PointArguments>(read);
+  request.other = point.other;
+  request.values = {point.pressureText, point.otherText};
+  request.pressureUnit = QuantityUnits(StateQuantity::kPressure).front();
+  request.unit = QuantityUnits(point.other).front();
+  for (const auto& [typed, quantity, unit] :
+       {std::tuple{raw.pressureUnit, StateQuantity::kPressure, &request.pressureUnit},
+        std::tuple{raw.unit.empty() ? std::nullopt : std::optional(raw.unit), point.other,
+                   &request.unit}}) {
+    if (!typed) continue;
+    const auto canonical = UnitOf(quantity, *typed);
+    if (!canonical)
+      return UsageError{UnitNotOfferedMessage(Escaped(*typed), QuantityName(quantity))};
+    *unit = *canonical;
+  }
+  return std::nullopt;
+}
+
 std::optional<UsageError> CheckKnown(const RawCommandLine& raw, CliRequest& request) {
+  if (raw.command == Command::kPoint) return CheckPoint(raw, request);
+  if (raw.pressureUnit) return UsageError{std::string(kPressureUnitOnlyForPointMessage)};
   const auto known = FindProperty(raw.arguments[0]);
   if (!known) return UsageError{std::string(kUnknownPropertyMessage) + Escaped(raw.arguments[0])};
   if (static_cast<std::size_t>(*known) >= PropertyList->size()) {
@@ -142,8 +179,33 @@ std::optional<UsageError> CheckChoices(const RawCommandLine& raw, CliRequest& re
   return std::nullopt;
 }
 
+// point: the listed rows, by key or name, in row order; "all" anywhere in the list, or no
+// list, shows every one.
+std::optional<UsageError> CheckPointShown(const RawCommandLine& raw, CliRequest& request) {
+  std::vector<std::string> listed{std::string(kShowAllKey)};
+  if (raw.show) listed = Split(*raw.show, ',');
+  std::vector<bool> shown(StateRowKeys().size(), false);
+  for (const std::string& item : listed) {
+    if (item == kShowAllKey) {
+      shown.assign(shown.size(), true);
+      continue;
+    }
+    const auto keys = StateRowKeys();
+    const auto found = std::ranges::find_if(
+        keys, [&](std::string_view key) { return item == key || item == StateRowName(key); });
+    if (found == keys.end())
+      return UsageError{std::string(kUnknownShownPropertyMessage) + Escaped(item)};
+    shown[found - keys.begin()] = true;
+  }
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (shown[i]) request.pointRows.push_back(StateRowKeys()[i]);
+  }
+  return std::nullopt;
+}
+
 // The listed properties; "all" anywhere in the list shows every one.
 std::optional<UsageError> CheckShown(const RawCommandLine& raw, CliRequest& request) {
+  if (request.command == Command::kPoint) return CheckPointShown(raw, request);
   if (!raw.show) return std::nullopt;
   // Wet steam has rows of its own.
   if (request.command == Command::kWet) return UsageError{std::string(kShowNotForWetMessage)};
@@ -202,7 +264,9 @@ CommandLine Checked(const RawCommandLine& raw) {
     if (auto error = check(raw, request)) return *error;
   }
   request.decimalSeparator = raw.decimalComma ? ',' : '.';
-  request.values.assign(raw.arguments.begin() + 1, raw.arguments.end());
+  if (request.command != Command::kPoint) {
+    request.values.assign(raw.arguments.begin() + 1, raw.arguments.end());
+  }
   return request;
 }
 
@@ -224,6 +288,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   // On the main command and reached from the subcommands, so they may stand anywhere.
   app.add_option("--unit", raw.unit);
+  std::string pressureUnit;
+  CLI::Option* pressureUnitOption = app.add_option("--p-unit", pressureUnit);
   app.add_option("--system", raw.system);
   CLI::Option* showOption = app.add_option("--show", show);
   app.add_option("--format", raw.format);
@@ -258,6 +324,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   if (showOption->count() > 0) raw.show = show;
   if (precisionOption->count() > 0) raw.precision = precision;
   if (mixtureUnitOption->count() > 0) raw.mixtureUnit = mixtureUnit;
+  if (pressureUnitOption->count() > 0) raw.pressureUnit = pressureUnit;
   for (std::size_t i = 0; i < mixtures.size(); ++i) {
     if (mixtureOptions[i]->count() > 0)
       raw.mixtures.emplace_back(kMixtureOptions[i].second, mixtures[i]);

@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "cli/property_keys.h"
+#include "state_rows/state_rows.h"
 #include "wet_steam/wet_steam.h"
 
 namespace mirelt {
 
-enum class Command { kState, kTable, kWet };
+enum class Command { kState, kTable, kWet, kPoint };
 enum class OutputFormat { kText, kCsv, kTsv };
 
 struct CliRequest {
@@ -34,6 +35,11 @@ struct CliRequest {
   MixtureQuantity mixture = MixtureQuantity::kDryness;
   std::string mixtureText;
   std::string mixtureUnit;
+  // point: values holds the pressure, then the other value, typed in pressureUnit and unit;
+  // the keys of the rows to show, in row order.
+  StateQuantity other = StateQuantity::kTemperature;
+  std::string pressureUnit;
+  std::vector<std::string_view> pointRows;
 };
 
 struct UsageError {

@@ -7,16 +7,16 @@
 #include <utility>
 
 #include "cli/cli_texts.h"
+#include "cli/command_output.h"
 #include "cli/number_texts.h"
 #include "cli/refusal_hints.h"
+#include "cli/run_point.h"
 #include "equations/equations.h"
 #include "tables/tables.h"
 #include "wet_steam/wet_steam.h"
 
 namespace mirelt {
 namespace {
-
-using Cells = std::vector<std::vector<std::string>>;
 
 // The objects set as the main window would hold them for this request.
 void SetUpProperties(const CliRequest& request) {
@@ -28,30 +28,6 @@ void SetUpProperties(const CliRequest& request) {
   }
   UnitSystem = request.unitSystem;
   (*PropertyList)[request.known].Object->InUnit = request.unit;
-}
-
-// The cells in the requested format, after the byte-order mark when asked.
-void WriteCells(const Cells& cells, const CliRequest& request, const std::vector<bool>& alignRight,
-                std::ostream& out) {
-  if (request.byteOrderMark) out << kUtf8ByteOrderMark;
-  switch (request.format) {
-    case OutputFormat::kCsv:
-      out << CommaSeparated(cells, request.decimalSeparator);
-      return;
-    case OutputFormat::kTsv:
-      out << TabSeparated(cells);
-      return;
-    case OutputFormat::kText:
-      break;
-  }
-  out << AlignedColumns(cells, alignRight);
-}
-
-// A value not given, not a number or out of range: the window's message, then what the
-// command line may do about it.
-int ValueRefused(std::string_view message, std::string_view hint, std::ostream& err) {
-  err << MessageLine(message) << hint;
-  return 1;
 }
 
 // The values of the known property that give a result, in the unit typed.
@@ -186,12 +162,15 @@ int RunTable(const CliRequest& request, std::ostream& out, std::ostream& err) {
 }  // namespace
 
 int Run(const CliRequest& request, std::ostream& out, std::ostream& err) {
-  SetUpProperties(request);
+  // A single-phase state needs none of the saturation objects.
+  if (request.command != Command::kPoint) SetUpProperties(request);
   switch (request.command) {
     case Command::kTable:
       return RunTable(request, out, err);
     case Command::kWet:
       return RunWet(request, out, err);
+    case Command::kPoint:
+      return RunPoint(request, out, err);
     case Command::kState:
       break;
   }

@@ -4,25 +4,16 @@
 
 #include "equations/equations.h"
 #include "properties/properties.h"
+#include "properties/technical_scales.h"
 #include "transport/transport.h"
 
 namespace mirelt {
 
 namespace {
 
-constexpr double kStandardGravity = 9.80665;            // m/s²; also N per kgf
-constexpr double kKilojoulesPerKilocalorie = 4.186027;  // the program's kilocalorie
-constexpr double kKilojoulesPerWattHour = 3.6;
-constexpr double kMicro = 1e-6;
 constexpr double kMilli = 1e-3;
 // Wide enough for every digit a value of these kinds shows: the decimals alone decide.
 constexpr std::int32_t kPrecision = 15;
-
-// From the internal unit to a shown one: × multiplier / divisor.
-struct Scale {
-  double multiplier = 1;
-  double divisor = 1;
-};
 
 // A phase at the pressure asked for last: the ten properties of a row share it.
 template <PhaseState (*Phase)(double)>
@@ -62,11 +53,6 @@ double Tension(double p) { return SurfaceTension(WaterAt(p).temperature); }
 // ρ·g in N/m³; in kgf/m³ that is ρ itself.
 constexpr Scale kWeightSI{kStandardGravity, 1};
 constexpr Scale kWeightTechnical{};
-// kcal/(m·h·°C) = W/(m·K) × 3.6 kJ/(W·h) / 4.186027 kJ/kcal.
-constexpr Scale kConductivityTechnical{kKilojoulesPerWattHour, kKilojoulesPerKilocalorie};
-// kgf·s/m² = Pa·s / 9.80665.
-constexpr Scale kViscosityTechnical{kMicro, kStandardGravity};
-constexpr Scale kHeatCapacityTechnical{1, kKilojoulesPerKilocalorie};
 // kgf/m = N/m / 9.80665.
 constexpr Scale kTensionTechnical{1, kStandardGravity};
 
@@ -157,7 +143,7 @@ TAdditionalProperty::TAdditionalProperty(const AdditionalKind& kind) : kind_(kin
 void TAdditionalProperty::CalcValue(double p) {
   const bool technical = OutUnit == kind_.technical;
   const Scale& scale = technical ? kind_.technicalScale : kind_.siScale;
-  Value = kind_.compute(p) * scale.multiplier / scale.divisor;
+  Value = Scaled(kind_.compute(p), scale);
   Digits = technical ? kind_.technicalDigits : kind_.siDigits;
 }
 

@@ -482,10 +482,10 @@ TEST_P(CliUsageTest, ExplainsAndShowsTheUsage) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliUsageTest,
     testing::Values(
-        UsageCase{{"NoCommand"}, {}, "не указана команда: state, table или wet"},
+        UsageCase{{"NoCommand"}, {}, "не указана команда: state, table, wet или point"},
         UsageCase{{"NoCommandAfterDoubleDash"},
                   {"--unit", "C", "--"},
-                  "не указана команда: state, table или wet"},
+                  "не указана команда: state, table, wet или point"},
         UsageCase{{"UnknownCommand"}, {"foo", "p", "1"}, "неизвестная команда: foo"},
         UsageCase{{"UnknownCommandAfterOptions"},
                   {"--unit", "C", "State", "T", "1"},
@@ -499,7 +499,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Wet steam has rows of its own: a list of properties would be ignored.
         UsageCase{{"ShowWithWet"},
                   {"wet", "p", "1", "--dryness", "1", "--show", "p"},
-                  "--show: только для команд state и table"},
+                  "--show: только для команд state, table и point"},
         UsageCase{{"UnknownProperty"}, {"state", "x", "1"}, "неизвестное свойство: x"},
         UsageCase{{"KeysAreCaseSensitive"}, {"state", "t", "1"}, "неизвестное свойство: t"},
         UsageCase{{"UnitNotOffered"},
@@ -561,6 +561,52 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"ByteOrderMarkBeforeText"},
                   {"table", "p", "1", "2", "1", "--bom"},
                   "--bom: только для --format csv или tsv"}),
+    CaseName());
+
+// point takes the pressure and one of T, h and s, each key once; the units are those of the
+// quantity they go with.
+INSTANTIATE_TEST_SUITE_P(
+    Point, CliUsageTest,
+    testing::Values(
+        UsageCase{{"PointWithoutPressure"},
+                  {"point", "T", "300", "h", "100"},
+                  "для point не задано давление p"},
+        UsageCase{{"PointKeyTwice"}, {"point", "p", "1", "p", "2"}, "величина p указана дважды"},
+        UsageCase{
+            {"PointOtherKeyTwice"}, {"point", "s", "1", "s", "2"}, "величина s указана дважды"},
+        UsageCase{{"PointUnknownKey"},
+                  {"point", "p", "1", "v", "0.1"},
+                  "неизвестная величина для point: v"},
+        UsageCase{{"PointKeysAreCaseSensitive"},
+                  {"point", "P", "1", "T", "300"},
+                  "неизвестная величина для point: P"},
+        UsageCase{{"PointSaturationKeyIsNoPointKey"},
+                  {"point", "p", "1", "h1", "300"},
+                  "неизвестная величина для point: h1"},
+        UsageCase{{"PointMissingValue"}, {"point", "p", "1", "T"}, "не хватает аргументов"},
+        UsageCase{
+            {"PointExtraArgument"}, {"point", "p", "1", "T", "300", "h"}, "лишний аргумент: h"},
+        UsageCase{{"PointPressureUnitNotOffered"},
+                  {"point", "p", "1", "T", "300", "--p-unit", "K"},
+                  "единица «K» не подходит для свойства «Давление»"},
+        UsageCase{{"PointUnitOfAnotherQuantity"},
+                  {"point", "p", "1", "T", "300", "--unit", "kJ/kg"},
+                  "единица «kJ/kg» не подходит для свойства «Температура»"},
+        UsageCase{{"PointPressureUnitAsUnit"},
+                  {"point", "p", "1", "h", "300", "--unit", "MPa"},
+                  "единица «MPa» не подходит для свойства «Энтальпия»"},
+        UsageCase{{"PressureUnitOutsidePoint"},
+                  {"state", "p", "1", "--p-unit", "bar"},
+                  "--p-unit: только для команды point"},
+        UsageCase{{"PointPressureUnitTwice"},
+                  {"point", "p", "1", "T", "300", "--p-unit", "bar", "--p-unit", "bar"},
+                  "параметр --p-unit указан дважды"},
+        UsageCase{{"PointUnknownShownKey"},
+                  {"point", "p", "1", "T", "300", "--show", "p,h1"},
+                  "неизвестное свойство в --show: h1"},
+        UsageCase{{"PointMixtureValue"},
+                  {"point", "p", "1", "T", "300", "--dryness", "0.5"},
+                  "величины смеси задаются только для команды wet"}),
     CaseName());
 
 std::string OutputOnly(std::string_view name) {
