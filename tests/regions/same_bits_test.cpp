@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "equations/equations.h"
+#include "equations/region1.h"
+#include "equations/region2.h"
+#include "regions/regions.h"
+
+namespace mirelt {
+namespace {
+
+// A state of region 1 or 2, and the saturation-line code's functions of that region.
+struct RegionCase {
+  const char* name;
+  PhaseProperties (*at)(Extended, Extended);
+  Caloric (*caloric)(Extended, Extended);
+  Extended (*volume)(Extended, Extended);
+  Extended (*enthalpy)(Extended, Extended);
+  Extended (*entropy)(Extended, Extended);
+  RegionProperties (*properties)(Extended, Extended);
+  bool liquid;
+};
+
+constexpr RegionCase kRegions[] = {
+    {"region 1", Region1At, Region1Caloric, Region1Volume, Region1Enthalpy, Region1Entropy,
+     Region1Properties, true},
+    {"region 2", Region2At, Region2Caloric, Region2Volume, Region2Enthalpy, Region2Entropy,
+     Region2Properties, false},
+};
+
+// States over each region: 81 temperatures from 273.15 K, 41 pressures evenly in ln p
+// between 1e-4 MPa (region 1: the saturation pressure) and the region's highest.
+template <typename Check>
+void ForEachState(const RegionCase& region, Check check) {
+  for (int i = 0; i <= 80; ++i) {
+    const Extended T = 273.15L + (region.liquid ? 350 : 800) * i / 80.0L;
+    const Extended highest =
+        region.liquid ? 100 : (T <= 623.15L ? SatPressure(T) : std::fmin(100, B23Pressure(T)));
+    const Extended lowest = region.liquid ? SatPressure(T) : 1e-4L;
+    for (int j = 0; j <= 40; ++j) {
+      const Extended p = lowest * std::pow(highest / lowest, j / 40.0L);
+      SCOPED_TRACE(testing::Message() << region.name << ", " << static_cast<double>(T) << " K, "
+                                      << static_cast<double>(p) << " MPa");
+      check(p, T);
+    }
+  }
+}
+
+// The same terms in the same order as the saturation-line code: the same bits.
+TEST(SameBitsTest, GibbsRegionsAsTheSaturationLineCode) {
+  for (const RegionCase& region : kRegions) {
+    ForEachState(region, [&](Extended p, Extended T) {
+      const PhaseProperties r = region.at(p, T);
+      const RegionProperties old = region.properties(p, T);
+      EXPECT_EQ(r.volume, region.volume(p, T));
+      EXPECT_EQ(r.enthalpy, region.enthalpy(p, T));
+      EXPECT_EQ(r.entropy, region.entropy(p, T));
+      EXPECT_EQ(r.isobaricHeatCapacity, old.isobaricHeatCapacity);
+      EXPECT_EQ(r.isochoricHeatCapacity, old.isochoricHeatCapacity);
+      EXPECT_EQ(r.speedOfSound, old.speedOfSound);
+    });
+  }
+}
+
+void ExpectCaloricOf(const PhaseProperties& r, const Caloric& c) {
+  EXPECT_EQ(c.enthalpy, r.enthalpy);
+  EXPECT_EQ(c.entropy, r.entropy);
+  EXPECT_EQ(c.isobaricHeatCapacity, r.isobaricHeatCapacity);
+}
+
+// The Newton steps' shorter pass gives the full pass's h, s and c_p.
+TEST(SameBitsTest, CaloricPassAsTheFullOne) {
+  for (const RegionCase& region : kRegions) {
+    ForEachState(region, [&](Extended p, Extended T) {
+      ExpectCaloricOf(region.at(p, T), region.caloric(p, T));
+    });
+  }
+  for (int i = 0; i <= 40; ++i) {
+    for (const Extended p : {1e-4L, 0.1L, 5.0L, 30.0L, 50.0L}) {
+      const Extended T = 1073.15L + 30 * i;
+      SCOPED_TRACE(testing::Message() << "region 5, " << static_cast<double>(T) << " K, "
+                                      << static_cast<double>(p) << " MPa");
+      ExpectCaloricOf(Region5At(p, T), Region5Caloric(p, T));
+    }
+  }
+}
+
+// The density solve's pass and the Jacobian's give region 3's own p and (∂p/∂ρ)_T, h, s.
+TEST(SameBitsTest, Region3PassesAgree) {
+  for (int i = 0; i <= 40; ++i) {
+    for (int j = 0; j <= 35; ++j) {
+      const Extended T = 623.15L + 6 * i;
+      const Extended rho = 100 + 20 * j;
+      SCOPED_TRACE(testing::Message()
+                   << static_cast<double>(T) << " K, " << static_cast<double>(rho) << " kg/m³");
+      const PhaseProperties r = Region3At(rho, T);
+      const PressureSlope slope = Region3Pressure(rho, T);
+      const Region3Jacobian jacobian = Region3Derivatives(rho, T);
+      EXPECT_EQ(slope.pressure, r.pressure);
+      EXPECT_EQ(jacobian.pressure, r.pressure);
+      EXPECT_EQ(jacobian.pressureByDensity, slope.pressureByDensity);
+      EXPECT_EQ(jacobian.enthalpy, r.enthalpy);
+      EXPECT_EQ(jacobian.entropy, r.entropy);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace mirelt
