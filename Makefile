@@ -37,6 +37,7 @@ test-sanitizers: deps
 bench: build
 	$(BUILD_DIR)/bench/equations_bench
 	$(BUILD_DIR)/bench/tables_bench
+	$(BUILD_DIR)/bench/regions_bench
 	$(BUILD_DIR)/bench/diagram_bench
 
 # Each fuzz target for FUZZ_SECONDS, with clang's libFuzzer and sanitizers.

@@ -47,18 +47,30 @@ void ForEachState(const RegionCase& region, Check check) {
   }
 }
 
-// The same terms in the same order as the saturation-line code: the same bits.
-TEST(SameBitsTest, GibbsRegionsAsTheSaturationLineCode) {
+// Agreement to `relative` of each value, or of 1 kJ/kg and 1 kJ/(kg·K) where h and s pass
+// through zero near 273.15 K.
+void ExpectAgrees(Extended expected, Extended actual, Extended relative, Extended floor,
+                  const char* what) {
+  EXPECT_LE(std::fabs(actual - expected), relative * std::fmax(std::fabs(expected), floor))
+      << what << ": " << static_cast<double>(actual) << " against "
+      << static_cast<double>(expected);
+}
+
+// The saturation-line code sums the same terms, one sum at a time and each derivative
+// with its own powers; the one pass scales the terms instead. The two agree to 1e-15, c_v to
+// 2e-15: next to 623.15 K its two parts nearly cancel, and there both carry the rounding of
+// γππ.
+TEST(AgreementTest, GibbsRegionsAsTheSaturationLineCode) {
   for (const RegionCase& region : kRegions) {
     ForEachState(region, [&](Extended p, Extended T) {
       const PhaseProperties r = region.at(p, T);
       const RegionProperties old = region.properties(p, T);
-      EXPECT_EQ(r.volume, region.volume(p, T));
-      EXPECT_EQ(r.enthalpy, region.enthalpy(p, T));
-      EXPECT_EQ(r.entropy, region.entropy(p, T));
-      EXPECT_EQ(r.isobaricHeatCapacity, old.isobaricHeatCapacity);
-      EXPECT_EQ(r.isochoricHeatCapacity, old.isochoricHeatCapacity);
-      EXPECT_EQ(r.speedOfSound, old.speedOfSound);
+      ExpectAgrees(region.volume(p, T), r.volume, 1e-15L, 0, "v");
+      ExpectAgrees(region.enthalpy(p, T), r.enthalpy, 1e-15L, 1, "h");
+      ExpectAgrees(region.entropy(p, T), r.entropy, 1e-15L, 1, "s");
+      ExpectAgrees(old.isobaricHeatCapacity, r.isobaricHeatCapacity, 1e-15L, 0, "c_p");
+      ExpectAgrees(old.isochoricHeatCapacity, r.isochoricHeatCapacity, 2e-15L, 0, "c_v");
+      ExpectAgrees(old.speedOfSound, r.speedOfSound, 1e-15L, 0, "w");
     });
   }
 }
@@ -69,8 +81,8 @@ void ExpectCaloricOf(const PhaseProperties& r, const Caloric& c) {
   EXPECT_EQ(c.isobaricHeatCapacity, r.isobaricHeatCapacity);
 }
 
-// The Newton steps' shorter pass gives the full pass's h, s and c_p.
-TEST(SameBitsTest, CaloricPassAsTheFullOne) {
+// The Newton steps' shorter pass gives the full pass's h, s and c_p bit for bit.
+TEST(AgreementTest, CaloricPassAsTheFullOne) {
   for (const RegionCase& region : kRegions) {
     ForEachState(region, [&](Extended p, Extended T) {
       ExpectCaloricOf(region.at(p, T), region.caloric(p, T));
@@ -87,7 +99,7 @@ TEST(SameBitsTest, CaloricPassAsTheFullOne) {
 }
 
 // The density solve's pass and the Jacobian's give region 3's own p and (∂p/∂ρ)_T, h, s.
-TEST(SameBitsTest, Region3PassesAgree) {
+TEST(AgreementTest, Region3PassesAgree) {
   for (int i = 0; i <= 40; ++i) {
     for (int j = 0; j <= 35; ++j) {
       const Extended T = 623.15L + 6 * i;
