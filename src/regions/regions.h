@@ -52,7 +52,8 @@ Caloric Region1Caloric(Extended p, Extended T);
 Caloric Region2Caloric(Extended p, Extended T);
 Caloric Region5Caloric(Extended p, Extended T);
 
-// Region 3's pressure and (∂p/∂ρ)_T at (ρ, T), from the two density derivatives of φ alone.
+// Region 3's pressure and (∂p/∂ρ)_T at (ρ, T), from the two density derivatives of φ alone,
+// summed by powers of δ; the pressure agrees with Region3At's to 1e-15.
 struct PressureSlope {
   Extended pressure;
   Extended pressureByDensity;

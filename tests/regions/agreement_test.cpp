@@ -98,7 +98,9 @@ TEST(AgreementTest, CaloricPassAsTheFullOne) {
   }
 }
 
-// The density solve's pass and the Jacobian's give region 3's own p and (∂p/∂ρ)_T, h, s.
+// The Jacobian comes from the full pass: region 3's own p, h, s. The density solves sum by
+// powers of δ along the isotherm: p to 1e-15, and (∂p/∂ρ)_T to 1e-15 of itself or, where it
+// nears zero at the critical point, of p/ρ.
 TEST(AgreementTest, Region3PassesAgree) {
   for (int i = 0; i <= 40; ++i) {
     for (int j = 0; j <= 35; ++j) {
@@ -109,11 +111,12 @@ TEST(AgreementTest, Region3PassesAgree) {
       const PhaseProperties r = Region3At(rho, T);
       const PressureSlope slope = Region3Pressure(rho, T);
       const Region3Jacobian jacobian = Region3Derivatives(rho, T);
-      EXPECT_EQ(slope.pressure, r.pressure);
       EXPECT_EQ(jacobian.pressure, r.pressure);
-      EXPECT_EQ(jacobian.pressureByDensity, slope.pressureByDensity);
       EXPECT_EQ(jacobian.enthalpy, r.enthalpy);
       EXPECT_EQ(jacobian.entropy, r.entropy);
+      EXPECT_LE(std::fabs(slope.pressure / r.pressure - 1), 1e-15L);
+      EXPECT_LE(std::fabs(slope.pressureByDensity - jacobian.pressureByDensity),
+                1e-15L * std::fmax(jacobian.pressureByDensity, r.pressure / rho));
     }
   }
 }

@@ -15,8 +15,9 @@ constexpr Extended kCriticalDensity = 322;
 // Within this of T_c (K), region 3 has no vapour-like root at region 4's p_s(T).
 constexpr Extended kNoVapourBelowCritical = 3.5e-5L;
 
+// Of the pressure that the state's properties come with.
 Extended RelativeResidual(Extended rho, Extended p, Extended T) {
-  return std::fabs(Region3Pressure(rho, T).pressure / p - 1);
+  return std::fabs(Region3At(rho, T).pressure / p - 1);
 }
 
 // The root at (p, T) solves the equation to 1e-12 and lies on the branch that region 4
