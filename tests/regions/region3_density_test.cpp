@@ -75,6 +75,13 @@ TEST(Region3DensityTest, EitherSideOfTheSaturationPressure) {
   }
 }
 
+// The critical isotherm is flat to third order, and region 3's p(322 kg/m³, T_c) lies
+// 4.8e-11 MPa below p_c: the root at (p_c, T_c) is 322.090686 kg/m³, not 322. There the
+// density answers to the pressure's rounding through a cube root: eight digits.
+TEST(Region3DensityTest, CriticalPoint) {
+  EXPECT_TRUE(AgreesTo(8, 322.090686, Region3Density(22.064L, kCriticalTemperature)));
+}
+
 // ρ′ and ρ″ at p_s(T), nine digits.
 TEST(Region3DensityTest, SaturatedDensities) {
   const struct {
