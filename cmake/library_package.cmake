@@ -2,7 +2,7 @@
 include(CMakePackageConfigHelpers)
 
 set(mirelt_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Mirelt)
-install(TARGETS equations transport properties calculation tables wet_steam diagram
+install(TARGETS equations regions transport properties calculation tables wet_steam diagram
   EXPORT MireltTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/mirelt)

@@ -23,6 +23,7 @@ for file in \
     share/man/man1/mirelt.1.gz \
     share/man/man1/mirelt-cli.1.gz \
     include/mirelt/equations/equations.h \
+    include/mirelt/regions/regions.h \
     include/mirelt/transport/transport.h \
     include/mirelt/properties/properties.h \
     include/mirelt/calculation/calculation.h \
@@ -31,6 +32,7 @@ for file in \
     include/mirelt/diagram/diagram.h \
     lib/cmake/Mirelt/MireltConfig.cmake \
     lib/libmirelt_equations.a \
+    lib/libmirelt_regions.a \
     lib/libmirelt_transport.a \
     lib/libmirelt_properties.a \
     lib/libmirelt_calculation.a \
