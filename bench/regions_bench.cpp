@@ -11,24 +11,21 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The time of one EnthalpyBW(1) in this run, in ns: the unit of the regions' targets. The
-// best of five timings of 100 000 calls, taken once.
+// The time of one EnthalpyBW(1) in ns, the unit of the regions' targets: the best of three
+// timings of 20 000 calls, taken next to each benchmark so that both meet the same load.
 double UnitNanoseconds() {
-  static const double unit = [] {
-    double best = 0;
-    for (int attempt = 0; attempt < 5; ++attempt) {
-      double p = 1;
-      const Clock::time_point start = Clock::now();
-      for (int i = 0; i < 100000; ++i) {
-        benchmark::DoNotOptimize(p);
-        benchmark::DoNotOptimize(EnthalpyBW(p));
-      }
-      const double ns = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
-      best = attempt == 0 ? ns : std::min(best, ns);
+  double best = 0;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    double p = 1;
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < 20000; ++i) {
+      benchmark::DoNotOptimize(p);
+      benchmark::DoNotOptimize(EnthalpyBW(p));
     }
-    return best / 100000;
-  }();
-  return unit;
+    const double ns = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+    best = attempt == 0 ? ns : std::min(best, ns);
+  }
+  return best / 20000;
 }
 
 bool Same(const PhaseProperties& a, const PhaseProperties& b) {
@@ -46,7 +43,7 @@ template <typename Compute>
 void TimeInUnits(benchmark::State& state, Compute compute, Extended x, Extended y) {
   const auto expected = compute(x, y);
   decltype(compute(x, y)) timed{};
-  const double unit = UnitNanoseconds();
+  const double unitBefore = UnitNanoseconds();
   const Clock::time_point start = Clock::now();
   for (auto _ : state) {
     benchmark::DoNotOptimize(x);
@@ -55,6 +52,7 @@ void TimeInUnits(benchmark::State& state, Compute compute, Extended x, Extended 
     benchmark::DoNotOptimize(timed);
   }
   const double ns = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+  const double unit = (unitBefore + UnitNanoseconds()) / 2;
   if (!Same(timed, expected)) state.SkipWithError("the timed result differs");
   state.counters["EnthalpyBW_units"] = ns / static_cast<double>(state.iterations()) / unit;
 }
