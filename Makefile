@@ -38,6 +38,7 @@ bench: build
 	$(BUILD_DIR)/bench/equations_bench
 	$(BUILD_DIR)/bench/backward_bench
 	$(BUILD_DIR)/bench/tables_bench
+	$(BUILD_DIR)/bench/regions_bench
 	$(BUILD_DIR)/bench/diagram_bench
 	$(BUILD_DIR)/bench/states_bench
 

@@ -36,9 +36,9 @@ struct Sample {
   double p, T;
 };
 constexpr Sample kSamples[] = {
-    {"Region1/10MPa,473K", 10, 473.15},       {"Region2/13MPa,833K", 13, 833.15},
-    {"Region3/25MPa,650K", 25, 650},          {"Region3/NearCritical", 22.1, 647.2},
-    {"Region5/30MPa,1500K", 30, 1500},        {"Region2/0.005MPa,310K", 0.005, 310},
+    {"Region1/10MPa,473K", 10, 473.15}, {"Region2/13MPa,833K", 13, 833.15},
+    {"Region3/25MPa,650K", 25, 650},    {"Region3/NearCritical", 22.1, 647.2},
+    {"Region5/30MPa,1500K", 30, 1500},  {"Region2/0.005MPa,310K", 0.005, 310},
 };
 
 void RegisterStates() {

@@ -17,10 +17,9 @@ namespace {
 constexpr std::size_t kInputBytes = 1 + 2 * sizeof(double);
 
 bool AllFinite(const mirelt::State& s) {
-  for (const double value :
-       {s.pressure, s.temperature, s.dryness, s.enthalpy, s.entropy, s.volume, s.density,
-        s.internalEnergy, s.isobaricHeatCapacity, s.isochoricHeatCapacity, s.speedOfSound,
-        s.densityByPressure}) {
+  for (const double value : {s.pressure, s.temperature, s.dryness, s.enthalpy, s.entropy, s.volume,
+                             s.density, s.internalEnergy, s.isobaricHeatCapacity,
+                             s.isochoricHeatCapacity, s.speedOfSound, s.densityByPressure}) {
     if (!std::isfinite(value)) return false;
   }
   return true;
@@ -40,8 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::memcpy(&p, data + 1, sizeof p);
   std::memcpy(&value, data + 1 + sizeof p, sizeof value);
   const int pair = data[0] % 3;
-  const StateOutcome outcome =
-      pair == 0 ? StateFromPT(p, value) : pair == 1 ? StateFromPH(p, value) : StateFromPS(p, value);
+  const StateOutcome outcome = pair == 0   ? StateFromPT(p, value)
+                               : pair == 1 ? StateFromPH(p, value)
+                                           : StateFromPS(p, value);
   if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
     FUZZ_CHECK(std::isfinite(refusal->lowest) && std::isfinite(refusal->highest));
     FUZZ_CHECK(refusal->lowest < refusal->highest);

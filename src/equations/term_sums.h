@@ -37,7 +37,7 @@ inline Extended PowerChain(Extended r, Extended s) {
     if constexpr ((M >> 1) == 0) {
       return next;
     } else {
-      return PowerChain<(M >> 1), Started || (M & 1u) != 0>(next, s * s);
+      return PowerChain < (M >> 1), Started || (M & 1u) != 0 > (next, s * s);
     }
   }
 }
@@ -71,16 +71,16 @@ inline Extended FoldTerms(Term term) {
     Extended sum = 0;
     ((sum = sum + term.template operator()<i>()), ...);
     return sum;
-  }(std::make_index_sequence<N>{});
+  }
+  (std::make_index_sequence<N>{});
 }
 
 // Calls visit.template operator()<i>() for i = 0 … N−1 in order: for several running sums
 // kept side by side in one pass, each receiving exactly the additions it would alone.
 template <std::size_t N, typename Visit>
 inline void ForEachTerm(Visit visit) {
-  [&]<std::size_t... i>(std::index_sequence<i...>) {
-    (visit.template operator()<i>(), ...);
-  }(std::make_index_sequence<N>{});
+  [&]<std::size_t... i>(std::index_sequence<i...>) { (visit.template operator()<i>(), ...); }
+  (std::make_index_sequence<N>{});
 }
 
 }  // namespace mirelt

@@ -2,8 +2,8 @@
 #include <cstddef>
 
 #include "equations/region1_coefficients.h"
-#include "equations/term_sums.h"
 #include "regions/constants.h"
+#include "regions/powers.h"
 #include "regions/regions.h"
 
 namespace mirelt {
@@ -14,7 +14,8 @@ constexpr Extended kReducingTemperature = 1386.0L;
 constexpr Extended kPiShift = 7.1L;
 constexpr Extended kTauShift = 1.222L;
 
-struct Region1Sums {
+// γ and its derivatives. Each π-derivative of (7.1 − π)^I brings a minus sign.
+struct Region1Derivatives {
   Extended gamma = 0;
   Extended pi = 0;
   Extended tau = 0;
@@ -23,38 +24,45 @@ struct Region1Sums {
   Extended piTau = 0;
 };
 
-// γ and its derivatives in one pass, with a = 7.1 − π and b = τ − 1.222. Each term is
-// written as the saturation-line code of region 1 writes it, so the same state gives the
-// same bits; each π-derivative of (7.1 − π)^I brings a minus sign.
+// One pass with a = 7.1 − π and b = τ − 1.222. Every sum is of the terms t = n·a^I·b^J times
+// an integer, the derivative times its powers of a and b (a·Σ n·I·a^(I−1)·b^J = Σ I·t, and
+// so on): each term costs one product of powers, and the powers of a and b that the
+// derivatives take off come off once, at the end.
 template <bool kAll>
-Region1Sums SumRegion1(Extended a, Extended b) {
-  Region1Sums s;
+Region1Derivatives SumRegion1(Extended a, Extended b) {
+  const Extended inverseB = 1 / b;
+  Extended gamma = 0, pi = 0, tau = 0, piPi = 0, tauTau = 0, piTau = 0;
   ForEachTerm<kRegion1Terms>([&]<std::size_t i>() {
     constexpr TermRecord r = kRegion1Set[i];
-    const Extended common = Power<r.I>(a) * r.n;
-    const Extended aI2 = Power<r.I - 2>(a);
-    const Extended bJ2 = Power<r.J - 2>(b);
-    const Extended aI1 = aI2 * a;
-    s.gamma = s.gamma + common * Power<r.J>(b);
-    s.tau = s.tau + (common * r.J) * Power<r.J - 1>(b);
-    s.tauTau = s.tauTau + ((aI1 * a * r.n) * (r.J * (r.J - 1))) * bJ2;
+    const Extended t = (Power<r.I>(a) * r.n) * PowerOf<r.J>(b, inverseB);
+    gamma = gamma + t;
+    if constexpr (r.J != 0) tau = tau + t * r.J;
+    if constexpr (r.J * (r.J - 1) != 0) tauTau = tauTau + t * (r.J * (r.J - 1));
     if constexpr (kAll) {
-      const Extended bJ1 = bJ2 * b;
-      s.pi = s.pi - (Power<r.I - 1>(a) * (static_cast<Extended>(r.I) * r.n)) * Power<r.J>(b);
-      s.piPi = s.piPi + (aI2 * (static_cast<Extended>(r.I * (r.I - 1)) * r.n)) * (bJ1 * b);
-      s.piTau = s.piTau - ((aI1 * (static_cast<Extended>(r.I) * r.n)) * r.J) * bJ1;
+      if constexpr (r.I != 0) pi = pi - t * r.I;
+      if constexpr (r.I > 1) piPi = piPi + t * (r.I * (r.I - 1));
+      if constexpr (r.I * r.J != 0) piTau = piTau - t * (r.I * r.J);
     }
   });
-  return s;
+  Region1Derivatives d;
+  d.gamma = gamma;
+  d.tau = tau * inverseB;
+  d.tauTau = tauTau * (inverseB * inverseB);
+  if constexpr (kAll) {
+    d.pi = pi / a;
+    d.piPi = piPi / (a * a);
+    d.piTau = piTau * inverseB / a;
+  }
+  return d;
 }
 
 }  // namespace
 
-// IF97 Table 3, in the brackets of the saturation-line code.
+// IF97 Table 3.
 PhaseProperties Region1At(Extended p, Extended T) {
   const Extended pi = p / kReducingPressure;
   const Extended tau = kReducingTemperature / T;
-  const Region1Sums g = SumRegion1<true>(kPiShift - pi, tau - kTauShift);
+  const Region1Derivatives g = SumRegion1<true>(kPiShift - pi, tau - kTauShift);
   const Extended tauSquaredGammaTauTau = tau * tau * g.tauTau;
   const Extended x = g.pi - tau * g.piTau;
   PhaseProperties r;
@@ -76,7 +84,7 @@ PhaseProperties Region1At(Extended p, Extended T) {
 Caloric Region1Caloric(Extended p, Extended T) {
   const Extended pi = p / kReducingPressure;
   const Extended tau = kReducingTemperature / T;
-  const Region1Sums g = SumRegion1<false>(kPiShift - pi, tau - kTauShift);
+  const Region1Derivatives g = SumRegion1<false>(kPiShift - pi, tau - kTauShift);
   return Caloric{g.tau * (kGasConstant * T * tau), (tau * g.tau - g.gamma) * kGasConstant,
                  -(tau * tau * g.tauTau) * kGasConstant};
 }

@@ -13,11 +13,12 @@ namespace mirelt {
 // the critical density.
 Extended Region3Density(Extended p, Extended T) {
   if (std::isnan(p) || std::isnan(T)) return std::numeric_limits<Extended>::quiet_NaN();
-  const Extended mid = Region3MidPressure(T);
+  const Region3Isotherm isotherm(T);
+  const Extended mid = Region3MidPressure(isotherm);
   const bool liquidLike = T < kCriticalTemperature ? p > SatPressure(T) : p >= mid;
-  if (liquidLike) return Region3LiquidRoot(p, T, mid);
-  const std::optional<Extended> vapour = Region3VapourRoot(p, T, mid);
-  return vapour ? *vapour : Region3LiquidRoot(p, T, mid);
+  if (liquidLike) return Region3LiquidRoot(p, isotherm, mid);
+  const std::optional<Extended> vapour = Region3VapourRoot(p, isotherm, mid);
+  return vapour ? *vapour : Region3LiquidRoot(p, isotherm, mid);
 }
 
 SaturatedDensities Region3SaturatedDensities(Extended T) {
@@ -25,8 +26,10 @@ SaturatedDensities Region3SaturatedDensities(Extended T) {
     return SaturatedDensities{std::numeric_limits<Extended>::quiet_NaN(), std::nullopt};
   }
   const Extended p = SatPressure(T);
-  const Extended mid = Region3MidPressure(T);
-  return SaturatedDensities{Region3LiquidRoot(p, T, mid), Region3VapourRoot(p, T, mid)};
+  const Region3Isotherm isotherm(T);
+  const Extended mid = Region3MidPressure(isotherm);
+  return SaturatedDensities{Region3LiquidRoot(p, isotherm, mid),
+                            Region3VapourRoot(p, isotherm, mid)};
 }
 
 }  // namespace mirelt

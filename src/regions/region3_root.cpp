@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "regions/constants.h"
-#include "regions/regions.h"
 
 namespace mirelt {
 namespace {
@@ -24,11 +23,12 @@ constexpr Extended kNarrowestSpinodalBracket = 1e-12L * kCriticalDensity;
 // Newton point is taken only inside the bracket and at most half the previous step;
 // otherwise the bracket is halved. Convergence is tested before the bracket: a converged
 // point may coincide with the end just set from x.
-Extended SafeguardedNewton(Extended p, Extended T, Extended a, Extended b, bool fromHigh) {
+Extended SafeguardedNewton(Extended p, const Region3Isotherm& isotherm, Extended a, Extended b,
+                           bool fromHigh) {
   Extended x = fromHigh ? b : a;
   Extended lastStep = b - a;
   for (int round = 0; round < kMostRounds; ++round) {
-    const PressureSlope at = Region3Pressure(x, T);
+    const PressureSlope at = isotherm.At(x);
     const Extended f = at.pressure - p;
     if (f == 0) return x;
     if (round == 0 && (fromHigh ? f < 0 : f > 0)) break;
@@ -56,24 +56,27 @@ Extended SafeguardedNewton(Extended p, Extended T, Extended a, Extended b, bool 
 
 }  // namespace
 
-Extended Region3MidPressure(Extended T) { return Region3Pressure(kCriticalDensity, T).pressure; }
+Extended Region3MidPressure(const Region3Isotherm& isotherm) {
+  return isotherm.At(kCriticalDensity).pressure;
+}
 
-Extended Region3LiquidRoot(Extended p, Extended T, Extended mid) {
+Extended Region3LiquidRoot(Extended p, const Region3Isotherm& isotherm, Extended mid) {
   if (p == mid) return kCriticalDensity;
-  return SafeguardedNewton(p, T, kCriticalDensity, kHighestDensity, true);
+  return SafeguardedNewton(p, isotherm, kCriticalDensity, kHighestDensity, true);
 }
 
 // Below T_c and above p(322 kg/m³, T), 322 kg/m³ lies past the isotherm's maximum: halve
 // towards the maximum until a density whose pressure reaches p, which bounds the one root
 // on the rising side.
-std::optional<Extended> Region3VapourRoot(Extended p, Extended T, Extended mid) {
-  if (p < mid) return SafeguardedNewton(p, T, kLowestDensity, kCriticalDensity, false);
+std::optional<Extended> Region3VapourRoot(Extended p, const Region3Isotherm& isotherm,
+                                          Extended mid) {
+  if (p < mid) return SafeguardedNewton(p, isotherm, kLowestDensity, kCriticalDensity, false);
   Extended left = kLowestDensity;
   Extended right = kCriticalDensity;
   while (right - left >= kNarrowestSpinodalBracket) {
     const Extended middle = (left + right) / 2;
-    const PressureSlope at = Region3Pressure(middle, T);
-    if (at.pressure >= p) return SafeguardedNewton(p, T, kLowestDensity, middle, false);
+    const PressureSlope at = isotherm.At(middle);
+    if (at.pressure >= p) return SafeguardedNewton(p, isotherm, kLowestDensity, middle, false);
     if (at.pressureByDensity > 0) {
       left = middle;
     } else {

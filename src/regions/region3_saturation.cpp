@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "regions/constants.h"
+#include "regions/region3_isotherm.h"
 #include "regions/regions.h"
 
 namespace mirelt {
@@ -24,10 +25,10 @@ bool Converged(const PressureSlope& at, Extended p) {
 
 // From a density above the saturated liquid's, where the isotherm is convex: the iterates
 // fall onto the root without overshooting.
-std::optional<Extended> LiquidDensity(Extended p, Extended T) {
+std::optional<Extended> LiquidDensity(Extended p, const Region3Isotherm& isotherm) {
   Extended rho = 1 / Region1At(p, kRegion1HighestTemperature).volume;
   for (int step = 0; step < kMostSteps; ++step) {
-    const PressureSlope at = Region3Pressure(rho, T);
+    const PressureSlope at = isotherm.At(rho);
     if (Converged(at, p)) return rho;
     rho = NewtonStep(rho, at, p);
   }
@@ -36,11 +37,12 @@ std::optional<Extended> LiquidDensity(Extended p, Extended T) {
 
 // From the ideal-gas density, below the saturated vapour's: the iterates rise onto the
 // root, or past the isotherm's maximum towards the liquid when there is none.
-std::optional<Extended> VapourDensity(Extended p, Extended T, Extended liquid) {
+std::optional<Extended> VapourDensity(Extended p, Extended T, const Region3Isotherm& isotherm,
+                                      Extended liquid) {
   Extended rho = p / (kGasConstantVolume * T);
   for (int step = 0; step < kMostSteps; ++step) {
     if (std::fabs(rho - liquid) <= kLeastDensityGap) return std::nullopt;
-    const PressureSlope at = Region3Pressure(rho, T);
+    const PressureSlope at = isotherm.At(rho);
     if (at.pressureByDensity <= 0) return std::nullopt;
     if (Converged(at, p)) return rho;
     rho = NewtonStep(rho, at, p);
@@ -51,9 +53,10 @@ std::optional<Extended> VapourDensity(Extended p, Extended T, Extended liquid) {
 }  // namespace
 
 SaturatedDensities Region3SaturatedDensitiesAt(Extended p, Extended Ts) {
-  const std::optional<Extended> liquid = LiquidDensity(p, Ts);
+  const Region3Isotherm isotherm(Ts);
+  const std::optional<Extended> liquid = LiquidDensity(p, isotherm);
   if (!liquid) return SaturatedDensities{std::numeric_limits<Extended>::quiet_NaN(), std::nullopt};
-  return SaturatedDensities{*liquid, VapourDensity(p, Ts, *liquid)};
+  return SaturatedDensities{*liquid, VapourDensity(p, Ts, isotherm, *liquid)};
 }
 
 }  // namespace mirelt

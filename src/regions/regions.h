@@ -35,7 +35,7 @@ struct PhaseProperties {
 };
 
 // The Gibbs-energy regions at (p, T), each from one pass over its coefficients. Regions 1
-// and 2 give the volume, enthalpy and entropy of equations.h bit for bit.
+// and 2 agree with the saturation-line functions of equations.h to 1e-15.
 PhaseProperties Region1At(Extended p, Extended T);
 PhaseProperties Region2At(Extended p, Extended T);
 PhaseProperties Region5At(Extended p, Extended T);
@@ -52,7 +52,8 @@ Caloric Region1Caloric(Extended p, Extended T);
 Caloric Region2Caloric(Extended p, Extended T);
 Caloric Region5Caloric(Extended p, Extended T);
 
-// Region 3's pressure and (∂p/∂ρ)_T at (ρ, T), from the two density derivatives of φ alone.
+// Region 3's pressure and (∂p/∂ρ)_T at (ρ, T), from the two density derivatives of φ alone,
+// summed by powers of δ; the pressure agrees with Region3At's to 1e-15.
 struct PressureSlope {
   Extended pressure;
   Extended pressureByDensity;

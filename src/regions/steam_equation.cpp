@@ -6,7 +6,6 @@
 
 namespace mirelt {
 
-// The brackets are those of the saturation-line code's region 2, term for term.
 PhaseProperties SteamProperties(Extended p, Extended T, Extended tau, const SteamSums& s) {
   const Extended pi = p;  // the reducing pressure is 1 MPa
   const Extended gammaTau = s.idealTau + s.residualTau;

@@ -117,8 +117,8 @@ Extended Isobar::Lowest() const {
 Refusal Isobar::OutOfRange() const {
   const Extended lowest = Lowest();
   const Extended T = HighestTemperatureAt(p_);
-  const Extended highest = T > kRegion2HighestTemperature ? Value(Region5Caloric(pressure_, T))
-                                                          : Region2Value(T);
+  const Extended highest =
+      T > kRegion2HighestTemperature ? Value(Region5Caloric(pressure_, T)) : Region2Value(T);
   return Refusal{kind_.refused, static_cast<double>(lowest), static_cast<double>(highest)};
 }
 
@@ -274,10 +274,10 @@ StateOutcome Isobar::Region3() const {
     const PhaseProperties phase = full(temperature);
     return Caloric{phase.enthalpy, phase.entropy, phase.isobaricHeatCapacity};
   };
-  return SinglePhaseState(p_, 3,
-                          SolveOnIsobar(cheap, full, kind_.quantity, target_,
-                                        kRegion1HighestTemperature, B23Temperature(pressure_),
-                                        start.temperature));
+  return SinglePhaseState(
+      p_, 3,
+      SolveOnIsobar(cheap, full, kind_.quantity, target_, kRegion1HighestTemperature,
+                    B23Temperature(pressure_), start.temperature));
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ namespace mirelt {
 // The boundaries are doubles, as the arguments are, so that a boundary typed exactly lies on
 // the side IF97 gives it (the double nearest 273.15 is below the extended one).
 inline constexpr double kRegion1HighestTemperature = 623.15;  // K, also region 3's lowest
-inline constexpr double kRegion2HighestTemperature = kHighestTemperatureOfRegion2;  // region 5 above
+inline constexpr double kRegion2HighestTemperature =
+    kHighestTemperatureOfRegion2;  // region 5 above
 inline constexpr double kLowestTemperatureOfIF97 = kLowestTemperature;
 inline constexpr double kHighestTemperatureOfIF97 = kHighestTemperature;
 inline constexpr double kCriticalTemperatureOfIF97 = 647.096;  // K

@@ -54,12 +54,12 @@ using StateOutcome = std::variant<State, Refusal>;
 
 // IF97's range: 273.15 K ≤ T ≤ 1073.15 K up to 100 MPa, up to 2273.15 K up to 50 MPa, and
 // pressures from kLowestPressure. A NaN or infinite argument is refused as out of range.
-inline constexpr double kLowestPressure = 1e-9;     // MPa
-inline constexpr double kHighestPressure = 100;     // MPa
-inline constexpr double kHighestPressureOfRegion5 = 50;  // MPa
-inline constexpr double kLowestTemperature = 273.15;    // K
+inline constexpr double kLowestPressure = 1e-9;                  // MPa
+inline constexpr double kHighestPressure = 100;                  // MPa
+inline constexpr double kHighestPressureOfRegion5 = 50;          // MPa
+inline constexpr double kLowestTemperature = 273.15;             // K
 inline constexpr double kHighestTemperatureOfRegion2 = 1073.15;  // K
-inline constexpr double kHighestTemperature = 2273.15;  // K
+inline constexpr double kHighestTemperature = 2273.15;           // K
 
 // (p, T) never gives wet steam: T = Tₛ(p) is water.
 StateOutcome StateFromPT(double p, double T);

@@ -30,14 +30,14 @@ void ExpectPowersAsIntPower(Extended x) {
 TEST(TermSumsTest, PowersAreIntPowerBitForBit) {
   for (const Extended x : {0.0L, 1.0L, -0.7318L, 0.12345678901234567L, 1.0000000001L, 3.14159L,
                            -29.5L, 7.1L - 0.0617L, 1e-3L}) {
-    ExpectPowersAsIntPower<-41, -40, -39, -38, -31, -29, -27, -12, -11, -9, -8, -7, -5, -3, -2,
-                           -1, 0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 12, 16, 17, 22, 23, 26, 28, 31, 32,
-                           36, 40, 44>(x);
+    ExpectPowersAsIntPower<-41, -40, -39, -38, -31, -29, -27, -12, -11, -9, -8, -7, -5, -3, -2, -1,
+                           0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 12, 16, 17, 22, 23, 26, 28, 31, 32, 36,
+                           40, 44>(x);
   }
 }
 
-constexpr std::array<TermRecord, 4> kSomeTerms{{{0, -2, 0.5}, {1, 3, -0.25}, {2, 0, 1e-3},
-                                                 {-3, 7, 3.0}}};
+constexpr std::array<TermRecord, 4> kSomeTerms{
+    {{0, -2, 0.5}, {1, 3, -0.25}, {2, 0, 1e-3}, {-3, 7, 3.0}}};
 
 // A fold gives the loop's running sum, term by term in record order.
 TEST(TermSumsTest, FoldIsTheRunningSumInRecordOrder) {

@@ -21,8 +21,8 @@ double Above(double x) { return std::nextafter(x, 1e9); }
 
 struct Crossing {
   const char* boundary;
-  double pOn, TOn;        // a state on the boundary
-  int regionOn;           // the region IF97 gives the boundary itself
+  double pOn, TOn;          // a state on the boundary
+  int regionOn;             // the region IF97 gives the boundary itself
   double pBeyond, TBeyond;  // one ulp across it
   int regionBeyond;
 };

@@ -13,8 +13,7 @@ namespace {
 
 bool SameState(const State& a, const State& b) {
   return a.phase == b.phase && a.region == b.region &&
-         std::memcmp(&a.pressure, &b.pressure,
-                     sizeof(State) - offsetof(State, pressure)) == 0;
+         std::memcmp(&a.pressure, &b.pressure, sizeof(State) - offsetof(State, pressure)) == 0;
 }
 
 // The states of a table filled on four threads at once are the ones computed one by one.

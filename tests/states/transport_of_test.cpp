@@ -35,8 +35,7 @@ TEST(TransportOfTest, ReleaseSamplePoints) {
     EXPECT_TRUE(AgreesTo(c.digits, c.lambda, transport->thermalConductivity * 1e3));
     // ν = μ/ρ, a = λ/(ρ·c_p), Pr = ν/a, in mm²/s.
     EXPECT_NEAR(transport->kinematicViscosity, c.mu / state.density, 1e-7 * c.mu / state.density);
-    EXPECT_NEAR(transport->prandtl,
-                transport->kinematicViscosity / transport->thermalDiffusivity,
+    EXPECT_NEAR(transport->prandtl, transport->kinematicViscosity / transport->thermalDiffusivity,
                 1e-12 * transport->prandtl);
     EXPECT_NEAR(transport->thermalDiffusivity,
                 c.lambda / (state.density * state.isobaricHeatCapacity),
