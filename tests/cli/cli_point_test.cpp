@@ -132,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    {"point", "s", "10.1749996", "p", "0.0035"},
                                    "перегретый пар",
                                    {{"Температура", 700}, {"Энтальпия", 0.333568375e4}},
-                                   5e-9},
+                                   // s has nine digits: T and h are as good as 3e-8.
+                                   3e-8},
                     CheckStateCase{{"EnthalpyInKilocalories"},
                                    {"point", "p", "3", "h", "27.5515", "--unit", "kcal/kg"},
                                    "вода",
