@@ -45,13 +45,8 @@ Region3Sums Region3SumsAt(Extended rho, Extended T) {
   return SumRegion3(rho / kCriticalDensity, kCriticalTemperature / T);
 }
 
-}  // namespace
-
-PressureSlope Region3Pressure(Extended rho, Extended T) { return Region3Isotherm(T).At(rho); }
-
 // IF97 Table 31.
-PhaseProperties Region3At(Extended rho, Extended T) {
-  const Region3Sums s = Region3SumsAt(rho, T);
+PhaseProperties PropertiesFrom(Extended rho, Extended T, const Region3Sums& s) {
   const Extended compression = 2 * s.delta + s.deltaDelta;  // (∂p/∂ρ)_T / (R·T)
   const Extended expansion = s.delta - s.deltaTau;          // (∂p/∂T)_ρ / (ρ·R)
   PhaseProperties r;
@@ -70,6 +65,14 @@ PhaseProperties Region3At(Extended rho, Extended T) {
   return r;
 }
 
+}  // namespace
+
+PressureSlope Region3Pressure(Extended rho, Extended T) { return Region3Isotherm(T).At(rho); }
+
+PhaseProperties Region3At(Extended rho, Extended T) {
+  return PropertiesFrom(rho, T, Region3SumsAt(rho, T));
+}
+
 // The partial derivatives of p, h and s in φ's derivatives.
 Region3Jacobian Region3Derivatives(Extended rho, Extended T) {
   const Region3Sums s = Region3SumsAt(rho, T);
@@ -83,6 +86,7 @@ Region3Jacobian Region3Derivatives(Extended rho, Extended T) {
   j.enthalpyByTemperature = kGasConstant * (s.delta - s.tauTau - s.deltaTau);
   j.entropyByDensity = kGasConstant / rho * (s.deltaTau - s.delta);
   j.entropyByTemperature = -kGasConstant * s.tauTau / T;
+  j.properties = PropertiesFrom(rho, T, s);
   return j;
 }
 

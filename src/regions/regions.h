@@ -61,7 +61,8 @@ struct PressureSlope {
 PressureSlope Region3Pressure(Extended rho, Extended T);
 
 // p, h, s of region 3 and their partial derivatives by ρ (at constant T) and by T (at
-// constant ρ): the Jacobian of a two-dimensional Newton step from (p, h) or (p, s).
+// constant ρ): the Jacobian of a two-dimensional Newton step from (p, h) or (p, s); with
+// every property of the state from the same pass, for the step that ends the iteration.
 struct Region3Jacobian {
   Extended pressure;
   Extended enthalpy;
@@ -72,6 +73,7 @@ struct Region3Jacobian {
   Extended enthalpyByTemperature;
   Extended entropyByDensity;
   Extended entropyByTemperature;
+  PhaseProperties properties;  // as Region3At(ρ, T) gives them
 };
 Region3Jacobian Region3Derivatives(Extended rho, Extended T);
 

@@ -250,7 +250,7 @@ StateOutcome Isobar::Region3() const {
     const Extended pressureResidual = j.pressure - pressure_;
     const Extended valueResidual = ValueOf3(j) - target_;
     if (std::fabs(pressureResidual) <= 1e-12L * pressure_ && Reached(valueResidual, target_)) {
-      return SinglePhaseState(p_, 3, Region3At(rho, T));
+      return SinglePhaseState(p_, 3, j.properties);
     }
     const Extended a = j.pressureByDensity;
     const Extended b = j.pressureByTemperature;
