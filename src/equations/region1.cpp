@@ -10,10 +10,10 @@
 namespace mirelt {
 namespace {
 
-constexpr Extended kReducingPressure = 16.53L;
-constexpr Extended kReducingTemperature = 1386.0L;
-constexpr Extended kPiShift = 7.1L;
-constexpr Extended kTauShift = 1.222L;
+constexpr Extended kReducingPressure = kRegion1ReducingPressure;
+constexpr Extended kReducingTemperature = kRegion1ReducingTemperature;
+constexpr Extended kPiShift = kRegion1PiShift;
+constexpr Extended kTauShift = kRegion1TauShift;
 constexpr Extended kGasConstant = 0.461526L;           // kJ/(kg·K)
 constexpr Extended kGasConstantVolume = 0.000461526L;  // R / 1000: m³/kg from R·T/p, p in MPa
 

@@ -5,11 +5,18 @@
 
 #include <array>
 
+#include "equations/extended.h"
 #include "equations/term_sums.h"
 
 namespace mirelt {
 
 constexpr int kRegion1Terms = 34;
+
+// π = p / 16.53 MPa, τ = 1386 K / T; the sums run over 7.1 − π and τ − 1.222.
+inline constexpr Extended kRegion1ReducingPressure = 16.53L;
+inline constexpr Extended kRegion1ReducingTemperature = 1386.0L;
+inline constexpr Extended kRegion1PiShift = 7.1L;
+inline constexpr Extended kRegion1TauShift = 1.222L;
 
 // IF97 Table 2: I, J, n.
 // clang-format off

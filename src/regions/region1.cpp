@@ -9,10 +9,10 @@
 namespace mirelt {
 namespace {
 
-constexpr Extended kReducingPressure = 16.53L;
-constexpr Extended kReducingTemperature = 1386.0L;
-constexpr Extended kPiShift = 7.1L;
-constexpr Extended kTauShift = 1.222L;
+constexpr Extended kReducingPressure = kRegion1ReducingPressure;
+constexpr Extended kReducingTemperature = kRegion1ReducingTemperature;
+constexpr Extended kPiShift = kRegion1PiShift;
+constexpr Extended kTauShift = kRegion1TauShift;
 
 // γ and its derivatives. Each π-derivative of (7.1 − π)^I brings a minus sign.
 struct Region1Derivatives {
