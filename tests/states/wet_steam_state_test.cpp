@@ -102,6 +102,22 @@ TEST(WetSteamStateTest, SaturationTemperatureIsWater) {
   }
 }
 
+// Where pₛ(T) is a double itself, the state at (pₛ(T), T) lies on the saturation line
+// exactly: water, not steam.
+TEST(WetSteamStateTest, ExactlyOnTheSaturationLineIsWater) {
+  int found = 0;
+  for (double T = 300; found < 3 && T < 600; T = std::nextafter(T + 0.01, 1e9)) {
+    const Extended ps = SatPressure(T);
+    const double p = static_cast<double>(ps);
+    if (p != ps) continue;
+    ++found;
+    const State state = StateOf(StateFromPT(p, T));
+    EXPECT_EQ(state.phase, Phase::kWater) << T << " K";
+    EXPECT_EQ(state.region, 1) << T << " K";
+  }
+  EXPECT_EQ(found, 3);
+}
+
 // A mixture has no heat capacities, speed of sound or transport properties.
 TEST(WetSteamStateTest, NoTransportForAMixture) {
   const State wet = StateOf(StateFromPH(1, 2000));
