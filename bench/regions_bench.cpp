@@ -50,7 +50,7 @@ void BM_Region3Density(benchmark::State& state, Extended p, Extended T) {
   Time(state, Region3Density, p, T);
 }
 BENCHMARK_CAPTURE(BM_Region3Density, ordinary_80MPa_800K, 80, 800);
-BENCHMARK_CAPTURE(BM_Region3Density, near_critical_22 .07MPa_647.1K, 22.07L, 647.1L);
+BENCHMARK_CAPTURE(BM_Region3Density, near_critical_22_07MPa_647_1K, 22.07L, 647.1L);
 
 // A whole region 3 state from (p, T): the density solve and one full pass.
 void BM_Region3State(benchmark::State& state, Extended p, Extended T) {
@@ -58,7 +58,7 @@ void BM_Region3State(benchmark::State& state, Extended p, Extended T) {
       state, [](Extended p, Extended T) { return Region3At(Region3Density(p, T), T); }, p, T);
 }
 BENCHMARK_CAPTURE(BM_Region3State, ordinary_80MPa_800K, 80, 800);
-BENCHMARK_CAPTURE(BM_Region3State, near_critical_22 .07MPa_647.1K, 22.07L, 647.1L);
+BENCHMARK_CAPTURE(BM_Region3State, near_critical_22_07MPa_647_1K, 22.07L, 647.1L);
 
 }  // namespace
 }  // namespace mirelt
