@@ -7,6 +7,7 @@
 
 #include "equations/equations.h"
 #include "equations/pressure_bisection.h"
+#include "equations_reference/reference_equations.h"
 
 namespace mirelt {
 namespace {
@@ -62,6 +63,19 @@ void BM_StateAtOneMPa(benchmark::State& state) {
 }
 BENCHMARK(BM_StateAtOneMPa<BoilingWaterState>)->Name("BoilingWaterState/1MPa");
 BENCHMARK(BM_StateAtOneMPa<DrySteamState>)->Name("DrySteamState/1MPa");
+
+// Before: the same cases on the loop sums the tests keep as the reference.
+BENCHMARK(BM_Region<reference::Region1Enthalpy>)->Name("Region1Enthalpy/before");
+BENCHMARK(BM_Region<reference::Region2Enthalpy>)->Name("Region2Enthalpy/before");
+BENCHMARK(BM_AtOneMPa<reference::EnthalpyBW>)->Name("EnthalpyBW/1MPa/before");
+BENCHMARK(BM_AtOneMPa<reference::EnthalpySS>)->Name("EnthalpySS/1MPa/before");
+BENCHMARK(BM_AtOneMPa<reference::LatentHeat>)->Name("LatentHeat/1MPa/before");
+BENCHMARK(BM_AtOneMPa<reference::EntropyBW>)->Name("EntropyBW/1MPa/before");
+BENCHMARK(BM_AtOneMPa<reference::EntropySS>)->Name("EntropySS/1MPa/before");
+BENCHMARK(BM_AtOneMPa<reference::SpecificVolumeBW>)->Name("SpecificVolumeBW/1MPa/before");
+BENCHMARK(BM_AtOneMPa<reference::SpecificVolumeSS>)->Name("SpecificVolumeSS/1MPa/before");
+BENCHMARK(BM_StateAtOneMPa<reference::BoilingWaterState>)->Name("BoilingWaterState/1MPa/before");
+BENCHMARK(BM_StateAtOneMPa<reference::DrySteamState>)->Name("DrySteamState/1MPa/before");
 
 // One inversion by the plain bisection or by SolvePressure, over a fixed set of targets:
 // the function's values at 16 pressures spread evenly in ln p over 0.002 to 20 MPa, and at

@@ -4,8 +4,8 @@
 
 #include "equations/coef_table.h"
 #include "equations/equations.h"
-#include "equations/integer_power.h"
 #include "equations/region1_coefficients.h"
+#include "equations/term_sums.h"
 
 namespace mirelt {
 namespace {
@@ -33,44 +33,58 @@ void PrepareRegion1(Extended p, Extended T) {
   if (CoefTable[kMarkerRecord].I != kRegion1Loaded) LoadCoefSet(kRegion1Set, kRegion1Loaded);
 }
 
+// Each sum runs over the compile-time set in record order, with every term's powers written
+// out for its exponents: the products and brackets of the loop over the working table, so
+// the same bits, with the squares and reciprocals that neighbouring terms share computed once.
+
 Extended Region1Gamma(Extended a, Extended b) {
-  return SumOverRecords(0, kRegion1Terms, [=](const CoefRecord& c) {
-    return (IntPower(a, c.I) * c.n) * IntPower(b, c.J);
+  return FoldTerms<kRegion1Terms>([=]<std::size_t i>() {
+    constexpr CoefRecord c = kRegion1Set[i];
+    return (Power<c.I>(a) * c.n) * Power<c.J>(b);
   });
 }
 
 // γπ = −Σ: each term is subtracted from the running sum (x − t is x + (−t) exactly).
 Extended Region1GammaPi(Extended a, Extended b) {
-  return SumOverRecords(0, kRegion1Terms, [=](const CoefRecord& c) {
-    return -((IntPower(a, c.I - 1) * (static_cast<Extended>(c.I) * c.n)) * IntPower(b, c.J));
+  return FoldTerms<kRegion1Terms>([=]<std::size_t i>() {
+    constexpr CoefRecord c = kRegion1Set[i];
+    return -((Power<c.I - 1>(a) * (static_cast<Extended>(c.I) * c.n)) * Power<c.J>(b));
   });
 }
 
 Extended Region1GammaTau(Extended a, Extended b) {
-  return SumOverRecords(0, kRegion1Terms, [=](const CoefRecord& c) {
-    return ((IntPower(a, c.I) * c.n) * c.J) * IntPower(b, c.J - 1);
+  return FoldTerms<kRegion1Terms>([=]<std::size_t i>() {
+    constexpr CoefRecord c = kRegion1Set[i];
+    return ((Power<c.I>(a) * c.n) * c.J) * Power<c.J - 1>(b);
   });
 }
 
 SumAndTau Region1GammaAndTau(Extended a, Extended b) {
-  return SumPairsOverRecords(0, kRegion1Terms, [=](const CoefRecord& c) {
-    const Extended common = IntPower(a, c.I) * c.n;
-    return SumAndTau{common * IntPower(b, c.J), (common * c.J) * IntPower(b, c.J - 1)};
+  SumAndTau sums{0, 0};
+  ForEachTerm<kRegion1Terms>([&]<std::size_t i>() {
+    constexpr CoefRecord c = kRegion1Set[i];
+    const Extended common = Power<c.I>(a) * c.n;
+    sums.sum = sums.sum + common * Power<c.J>(b);
+    sums.tau = sums.tau + (common * c.J) * Power<c.J - 1>(b);
   });
+  return sums;
 }
 
 // Each π-derivative of (7.1 − π)^I brings a minus sign: γππ has none, γπτ has one.
 // γππ, γττ and γπτ in one pass: each term's powers come from a^(I−2) and b^(J−2).
 SecondDerivatives Region1SecondDerivatives(Extended a, Extended b) {
-  return SumSecondDerivativesOverRecords(0, kRegion1Terms, [=](const CoefRecord& c) {
-    const Extended aI2 = IntPower(a, c.I - 2);
-    const Extended bJ2 = IntPower(b, c.J - 2);
+  SecondDerivatives sums;
+  ForEachTerm<kRegion1Terms>([&]<std::size_t i>() {
+    constexpr CoefRecord c = kRegion1Set[i];
+    const Extended aI2 = Power<c.I - 2>(a);
+    const Extended bJ2 = Power<c.J - 2>(b);
     const Extended aI1 = aI2 * a;
     const Extended bJ1 = bJ2 * b;
-    return SecondDerivatives{(aI2 * (static_cast<Extended>(c.I * (c.I - 1)) * c.n)) * (bJ1 * b),
-                             ((aI1 * a * c.n) * (c.J * (c.J - 1))) * bJ2,
-                             -(((aI1 * (static_cast<Extended>(c.I) * c.n)) * c.J) * bJ1)};
+    sums.piPi = sums.piPi + (aI2 * (static_cast<Extended>(c.I * (c.I - 1)) * c.n)) * (bJ1 * b);
+    sums.tauTau = sums.tauTau + ((aI1 * a * c.n) * (c.J * (c.J - 1))) * bJ2;
+    sums.piTau = sums.piTau + -(((aI1 * (static_cast<Extended>(c.I) * c.n)) * c.J) * bJ1);
   });
+  return sums;
 }
 
 Extended Region1Volume(Extended p, Extended T) {

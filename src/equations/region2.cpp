@@ -4,8 +4,8 @@
 
 #include "equations/coef_table.h"
 #include "equations/equations.h"
-#include "equations/integer_power.h"
 #include "equations/region2_coefficients.h"
+#include "equations/term_sums.h"
 
 namespace mirelt {
 namespace {
@@ -16,7 +16,6 @@ constexpr Extended kGasConstant = 0.461526L;           // kJ/(kg·K)
 constexpr Extended kGasConstantVolume = 0.000461526L;  // R / 1000: m³/kg from R·T/p, p in MPa
 
 constexpr int kFirstResidual = kRegion2IdealTerms;
-constexpr int kEndResidual = kRegion2Terms;
 
 Extended ShiftedTau() { return CurrentTau - kResidualTauShift; }
 
@@ -34,71 +33,92 @@ void PrepareRegion2(Extended p, Extended T) {
   if (CoefTable[kMarkerRecord].I != kRegion2Loaded) LoadCoefSet(kRegion2Set, kRegion2Loaded);
 }
 
+// Each sum runs over its part of the compile-time set in record order, with every term's
+// powers written out for its exponents: the products and brackets of the loop over the
+// working table, so the same bits, with the squares and reciprocals that neighbouring terms
+// share computed once.
+
 Extended Region2Gamma0(Extended pi, Extended tau) {
-  const Extended sum = SumOverRecords(
-      0, kRegion2IdealTerms, [=](const CoefRecord& c) { return IntPower(tau, c.J) * c.n; });
+  const Extended sum = FoldTerms<kRegion2IdealTerms>([=]<std::size_t i>() {
+    constexpr CoefRecord c = kRegion2Set[i];
+    return Power<c.J>(tau) * c.n;
+  });
   return sum + std::log(pi);
 }
 
 Extended Region2Gamma0Pi(Extended pi) { return 1 / pi; }
 
 Extended Region2Gamma0Tau(Extended tau) {
-  return SumOverRecords(0, kRegion2IdealTerms, [=](const CoefRecord& c) {
-    return IntPower(tau, c.J - 1) * (static_cast<Extended>(c.J) * c.n);
+  return FoldTerms<kRegion2IdealTerms>([=]<std::size_t i>() {
+    constexpr CoefRecord c = kRegion2Set[i];
+    return Power<c.J - 1>(tau) * (static_cast<Extended>(c.J) * c.n);
   });
 }
 
 Extended Region2GammaR(Extended pi, Extended c) {
-  return SumOverRecords(kFirstResidual, kEndResidual, [=](const CoefRecord& r) {
-    return (IntPower(pi, r.I) * r.n) * IntPower(c, r.J);
+  return FoldTerms<kRegion2ResidualTerms>([=]<std::size_t i>() {
+    constexpr CoefRecord r = kRegion2Set[kFirstResidual + i];
+    return (Power<r.I>(pi) * r.n) * Power<r.J>(c);
   });
 }
 
 Extended Region2GammaRPi(Extended pi, Extended c) {
-  return SumOverRecords(kFirstResidual, kEndResidual, [=](const CoefRecord& r) {
-    return (IntPower(pi, r.I - 1) * (static_cast<Extended>(r.I) * r.n)) * IntPower(c, r.J);
+  return FoldTerms<kRegion2ResidualTerms>([=]<std::size_t i>() {
+    constexpr CoefRecord r = kRegion2Set[kFirstResidual + i];
+    return (Power<r.I - 1>(pi) * (static_cast<Extended>(r.I) * r.n)) * Power<r.J>(c);
   });
 }
 
 Extended Region2GammaRTau(Extended pi, Extended c) {
-  return SumOverRecords(kFirstResidual, kEndResidual, [=](const CoefRecord& r) {
-    return ((IntPower(pi, r.I) * r.n) * r.J) * IntPower(c, r.J - 1);
+  return FoldTerms<kRegion2ResidualTerms>([=]<std::size_t i>() {
+    constexpr CoefRecord r = kRegion2Set[kFirstResidual + i];
+    return ((Power<r.I>(pi) * r.n) * r.J) * Power<r.J - 1>(c);
   });
 }
 
 SumAndTau Region2Gamma0AndTau(Extended pi, Extended tau) {
-  SumAndTau sums = SumPairsOverRecords(0, kRegion2IdealTerms, [=](const CoefRecord& c) {
-    return SumAndTau{IntPower(tau, c.J) * c.n,
-                     IntPower(tau, c.J - 1) * (static_cast<Extended>(c.J) * c.n)};
+  SumAndTau sums{0, 0};
+  ForEachTerm<kRegion2IdealTerms>([&]<std::size_t i>() {
+    constexpr CoefRecord c = kRegion2Set[i];
+    sums.sum = sums.sum + Power<c.J>(tau) * c.n;
+    sums.tau = sums.tau + Power<c.J - 1>(tau) * (static_cast<Extended>(c.J) * c.n);
   });
   sums.sum = sums.sum + std::log(pi);
   return sums;
 }
 
 SumAndTau Region2GammaRAndTau(Extended pi, Extended c) {
-  return SumPairsOverRecords(kFirstResidual, kEndResidual, [=](const CoefRecord& r) {
-    const Extended common = IntPower(pi, r.I) * r.n;
-    return SumAndTau{common * IntPower(c, r.J), (common * r.J) * IntPower(c, r.J - 1)};
+  SumAndTau sums{0, 0};
+  ForEachTerm<kRegion2ResidualTerms>([&]<std::size_t i>() {
+    constexpr CoefRecord r = kRegion2Set[kFirstResidual + i];
+    const Extended common = Power<r.I>(pi) * r.n;
+    sums.sum = sums.sum + common * Power<r.J>(c);
+    sums.tau = sums.tau + (common * r.J) * Power<r.J - 1>(c);
   });
+  return sums;
 }
 
 Extended Region2Gamma0TauTau(Extended tau) {
-  return SumOverRecords(0, kRegion2IdealTerms, [=](const CoefRecord& c) {
-    return IntPower(tau, c.J - 2) * (static_cast<Extended>(c.J * (c.J - 1)) * c.n);
+  return FoldTerms<kRegion2IdealTerms>([=]<std::size_t i>() {
+    constexpr CoefRecord c = kRegion2Set[i];
+    return Power<c.J - 2>(tau) * (static_cast<Extended>(c.J * (c.J - 1)) * c.n);
   });
 }
 
 // γʳππ, γʳττ and γʳπτ in one pass: each term's powers come from π^(I−2) and c^(J−2).
 SecondDerivatives Region2ResidualSecondDerivatives(Extended pi, Extended c) {
-  return SumSecondDerivativesOverRecords(kFirstResidual, kEndResidual, [=](const CoefRecord& r) {
-    const Extended piI2 = IntPower(pi, r.I - 2);
-    const Extended cJ2 = IntPower(c, r.J - 2);
+  SecondDerivatives sums;
+  ForEachTerm<kRegion2ResidualTerms>([&]<std::size_t i>() {
+    constexpr CoefRecord r = kRegion2Set[kFirstResidual + i];
+    const Extended piI2 = Power<r.I - 2>(pi);
+    const Extended cJ2 = Power<r.J - 2>(c);
     const Extended piI1 = piI2 * pi;
     const Extended cJ1 = cJ2 * c;
-    return SecondDerivatives{(piI2 * (static_cast<Extended>(r.I * (r.I - 1)) * r.n)) * (cJ1 * c),
-                             ((piI1 * pi * r.n) * (r.J * (r.J - 1))) * cJ2,
-                             ((piI1 * (static_cast<Extended>(r.I) * r.n)) * r.J) * cJ1};
+    sums.piPi = sums.piPi + (piI2 * (static_cast<Extended>(r.I * (r.I - 1)) * r.n)) * (cJ1 * c);
+    sums.tauTau = sums.tauTau + ((piI1 * pi * r.n) * (r.J * (r.J - 1))) * cJ2;
+    sums.piTau = sums.piTau + ((piI1 * (static_cast<Extended>(r.I) * r.n)) * r.J) * cJ1;
   });
+  return sums;
 }
 
 Extended Region2Volume(Extended p, Extended T) {
