@@ -25,6 +25,42 @@ Extended VolumeFrom(Extended gammaPi, Extended p, Extended T) {
   return gammaPi * (kGasConstantVolume * T * CurrentPi) / p;
 }
 
+// Each sum runs over the compile-time set in record order, with every term's powers written
+// out for its exponents: the products and brackets of the loop over the working table, so
+// the same bits, with the squares and reciprocals that neighbouring terms share computed once.
+
+// Each π-derivative of (7.1 − π)^I brings a minus sign: γππ has none, γπτ has one. Each
+// term's powers come from a^(I−2) and b^(J−2). The three sums are kept out of line: inlined
+// side by side they share their powers through 80-bit spills, measured slower than
+// computing the powers again in each.
+
+[[gnu::noinline]] Extended GammaPiPi(Extended a, Extended b) {
+  return FoldTerms<kRegion1Terms>([=]<std::size_t i>() {
+    constexpr CoefRecord c = kRegion1Set[i];
+    const Extended aI2 = Power<c.I - 2>(a);
+    const Extended bJ1 = Power<c.J - 2>(b) * b;
+    return (aI2 * (static_cast<Extended>(c.I * (c.I - 1)) * c.n)) * (bJ1 * b);
+  });
+}
+
+[[gnu::noinline]] Extended GammaTauTau(Extended a, Extended b) {
+  return FoldTerms<kRegion1Terms>([=]<std::size_t i>() {
+    constexpr CoefRecord c = kRegion1Set[i];
+    const Extended aI1 = Power<c.I - 2>(a) * a;
+    const Extended bJ2 = Power<c.J - 2>(b);
+    return ((aI1 * a * c.n) * (c.J * (c.J - 1))) * bJ2;
+  });
+}
+
+[[gnu::noinline]] Extended GammaPiTau(Extended a, Extended b) {
+  return FoldTerms<kRegion1Terms>([=]<std::size_t i>() {
+    constexpr CoefRecord c = kRegion1Set[i];
+    const Extended aI1 = Power<c.I - 2>(a) * a;
+    const Extended bJ1 = Power<c.J - 2>(b) * b;
+    return -(((aI1 * (static_cast<Extended>(c.I) * c.n)) * c.J) * bJ1);
+  });
+}
+
 }  // namespace
 
 void PrepareRegion1(Extended p, Extended T) {
@@ -32,10 +68,6 @@ void PrepareRegion1(Extended p, Extended T) {
   CurrentTau = kReducingTemperature / T;
   if (CoefTable[kMarkerRecord].I != kRegion1Loaded) LoadCoefSet(kRegion1Set, kRegion1Loaded);
 }
-
-// Each sum runs over the compile-time set in record order, with every term's powers written
-// out for its exponents: the products and brackets of the loop over the working table, so
-// the same bits, with the squares and reciprocals that neighbouring terms share computed once.
 
 Extended Region1Gamma(Extended a, Extended b) {
   return FoldTerms<kRegion1Terms>([=]<std::size_t i>() {
@@ -59,32 +91,14 @@ Extended Region1GammaTau(Extended a, Extended b) {
   });
 }
 
+// Two passes: one unrolled pass with both running sums was measured slower, its products
+// spilled as 80-bit values.
 SumAndTau Region1GammaAndTau(Extended a, Extended b) {
-  SumAndTau sums{0, 0};
-  ForEachTerm<kRegion1Terms>([&]<std::size_t i>() {
-    constexpr CoefRecord c = kRegion1Set[i];
-    const Extended common = Power<c.I>(a) * c.n;
-    sums.sum = sums.sum + common * Power<c.J>(b);
-    sums.tau = sums.tau + (common * c.J) * Power<c.J - 1>(b);
-  });
-  return sums;
+  return SumAndTau{Region1Gamma(a, b), Region1GammaTau(a, b)};
 }
 
-// Each π-derivative of (7.1 − π)^I brings a minus sign: γππ has none, γπτ has one.
-// γππ, γττ and γπτ in one pass: each term's powers come from a^(I−2) and b^(J−2).
 SecondDerivatives Region1SecondDerivatives(Extended a, Extended b) {
-  SecondDerivatives sums;
-  ForEachTerm<kRegion1Terms>([&]<std::size_t i>() {
-    constexpr CoefRecord c = kRegion1Set[i];
-    const Extended aI2 = Power<c.I - 2>(a);
-    const Extended bJ2 = Power<c.J - 2>(b);
-    const Extended aI1 = aI2 * a;
-    const Extended bJ1 = bJ2 * b;
-    sums.piPi = sums.piPi + (aI2 * (static_cast<Extended>(c.I * (c.I - 1)) * c.n)) * (bJ1 * b);
-    sums.tauTau = sums.tauTau + ((aI1 * a * c.n) * (c.J * (c.J - 1))) * bJ2;
-    sums.piTau = sums.piTau + -(((aI1 * (static_cast<Extended>(c.I) * c.n)) * c.J) * bJ1);
-  });
-  return sums;
+  return SecondDerivatives{GammaPiPi(a, b), GammaTauTau(a, b), GammaPiTau(a, b)};
 }
 
 Extended Region1Volume(Extended p, Extended T) {

@@ -13,13 +13,13 @@ namespace mirelt {
 // it is loaded already.
 void PrepareRegion1(Extended p, Extended T);
 
-// γ and its derivatives over the loaded region 1 set, with a = 7.1 − π and b = τ − 1.222.
+// γ and its derivatives over the region 1 set, with a = 7.1 − π and b = τ − 1.222.
 Extended Region1Gamma(Extended a, Extended b);
 Extended Region1GammaPi(Extended a, Extended b);
 Extended Region1GammaTau(Extended a, Extended b);
-// γ and γτ in one pass over the table, bit for bit as the two sums above.
+// γ and γτ together, bit for bit as the two sums above.
 SumAndTau Region1GammaAndTau(Extended a, Extended b);
-// γππ, γττ and γπτ in one pass over the table.
+// γππ, γττ and γπτ.
 SecondDerivatives Region1SecondDerivatives(Extended a, Extended b);
 
 // Volume, heat capacities, (∂v/∂p)_T and speed of sound at (p, T), from one preparation.

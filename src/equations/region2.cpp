@@ -25,6 +25,42 @@ Extended VolumeFrom(Extended gammaRPi, Extended p, Extended T) {
   return (gamma0Pi + gammaRPi) * (kGasConstantVolume * T * CurrentPi) / p;
 }
 
+// Each sum runs over its part of the compile-time set in record order, with every term's
+// powers written out for its exponents: the products and brackets of the loop over the
+// working table, so the same bits, with the squares and reciprocals that neighbouring terms
+// share computed once.
+
+// γʳππ, γʳττ and γʳπτ: each term's powers come from π^(I−2) and c^(J−2). The three sums are
+// kept out of line: inlined side by side they share their powers through 80-bit spills,
+// measured slower than computing the powers again in each.
+
+[[gnu::noinline]] Extended GammaRPiPi(Extended pi, Extended c) {
+  return FoldTerms<kRegion2ResidualTerms>([=]<std::size_t i>() {
+    constexpr CoefRecord r = kRegion2Set[kFirstResidual + i];
+    const Extended piI2 = Power<r.I - 2>(pi);
+    const Extended cJ1 = Power<r.J - 2>(c) * c;
+    return (piI2 * (static_cast<Extended>(r.I * (r.I - 1)) * r.n)) * (cJ1 * c);
+  });
+}
+
+[[gnu::noinline]] Extended GammaRTauTau(Extended pi, Extended c) {
+  return FoldTerms<kRegion2ResidualTerms>([=]<std::size_t i>() {
+    constexpr CoefRecord r = kRegion2Set[kFirstResidual + i];
+    const Extended piI1 = Power<r.I - 2>(pi) * pi;
+    const Extended cJ2 = Power<r.J - 2>(c);
+    return ((piI1 * pi * r.n) * (r.J * (r.J - 1))) * cJ2;
+  });
+}
+
+[[gnu::noinline]] Extended GammaRPiTau(Extended pi, Extended c) {
+  return FoldTerms<kRegion2ResidualTerms>([=]<std::size_t i>() {
+    constexpr CoefRecord r = kRegion2Set[kFirstResidual + i];
+    const Extended piI1 = Power<r.I - 2>(pi) * pi;
+    const Extended cJ1 = Power<r.J - 2>(c) * c;
+    return ((piI1 * (static_cast<Extended>(r.I) * r.n)) * r.J) * cJ1;
+  });
+}
+
 }  // namespace
 
 void PrepareRegion2(Extended p, Extended T) {
@@ -32,11 +68,6 @@ void PrepareRegion2(Extended p, Extended T) {
   CurrentTau = kReducingTemperature / T;
   if (CoefTable[kMarkerRecord].I != kRegion2Loaded) LoadCoefSet(kRegion2Set, kRegion2Loaded);
 }
-
-// Each sum runs over its part of the compile-time set in record order, with every term's
-// powers written out for its exponents: the products and brackets of the loop over the
-// working table, so the same bits, with the squares and reciprocals that neighbouring terms
-// share computed once.
 
 Extended Region2Gamma0(Extended pi, Extended tau) {
   const Extended sum = FoldTerms<kRegion2IdealTerms>([=]<std::size_t i>() {
@@ -76,26 +107,14 @@ Extended Region2GammaRTau(Extended pi, Extended c) {
   });
 }
 
+// Two passes each: one unrolled pass with both running sums was measured slower, its
+// products spilled as 80-bit values.
 SumAndTau Region2Gamma0AndTau(Extended pi, Extended tau) {
-  SumAndTau sums{0, 0};
-  ForEachTerm<kRegion2IdealTerms>([&]<std::size_t i>() {
-    constexpr CoefRecord c = kRegion2Set[i];
-    sums.sum = sums.sum + Power<c.J>(tau) * c.n;
-    sums.tau = sums.tau + Power<c.J - 1>(tau) * (static_cast<Extended>(c.J) * c.n);
-  });
-  sums.sum = sums.sum + std::log(pi);
-  return sums;
+  return SumAndTau{Region2Gamma0(pi, tau), Region2Gamma0Tau(tau)};
 }
 
 SumAndTau Region2GammaRAndTau(Extended pi, Extended c) {
-  SumAndTau sums{0, 0};
-  ForEachTerm<kRegion2ResidualTerms>([&]<std::size_t i>() {
-    constexpr CoefRecord r = kRegion2Set[kFirstResidual + i];
-    const Extended common = Power<r.I>(pi) * r.n;
-    sums.sum = sums.sum + common * Power<r.J>(c);
-    sums.tau = sums.tau + (common * r.J) * Power<r.J - 1>(c);
-  });
-  return sums;
+  return SumAndTau{Region2GammaR(pi, c), Region2GammaRTau(pi, c)};
 }
 
 Extended Region2Gamma0TauTau(Extended tau) {
@@ -105,20 +124,8 @@ Extended Region2Gamma0TauTau(Extended tau) {
   });
 }
 
-// γʳππ, γʳττ and γʳπτ in one pass: each term's powers come from π^(I−2) and c^(J−2).
 SecondDerivatives Region2ResidualSecondDerivatives(Extended pi, Extended c) {
-  SecondDerivatives sums;
-  ForEachTerm<kRegion2ResidualTerms>([&]<std::size_t i>() {
-    constexpr CoefRecord r = kRegion2Set[kFirstResidual + i];
-    const Extended piI2 = Power<r.I - 2>(pi);
-    const Extended cJ2 = Power<r.J - 2>(c);
-    const Extended piI1 = piI2 * pi;
-    const Extended cJ1 = cJ2 * c;
-    sums.piPi = sums.piPi + (piI2 * (static_cast<Extended>(r.I * (r.I - 1)) * r.n)) * (cJ1 * c);
-    sums.tauTau = sums.tauTau + ((piI1 * pi * r.n) * (r.J * (r.J - 1))) * cJ2;
-    sums.piTau = sums.piTau + ((piI1 * (static_cast<Extended>(r.I) * r.n)) * r.J) * cJ1;
-  });
-  return sums;
+  return SecondDerivatives{GammaRPiPi(pi, c), GammaRTauTau(pi, c), GammaRPiTau(pi, c)};
 }
 
 Extended Region2Volume(Extended p, Extended T) {

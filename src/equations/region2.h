@@ -23,10 +23,10 @@ Extended Region2Gamma0TauTau(Extended tau);
 Extended Region2GammaR(Extended pi, Extended c);
 Extended Region2GammaRPi(Extended pi, Extended c);
 Extended Region2GammaRTau(Extended pi, Extended c);
-// γʳππ, γʳττ and γʳπτ in one pass over the table.
+// γʳππ, γʳττ and γʳπτ.
 SecondDerivatives Region2ResidualSecondDerivatives(Extended pi, Extended c);
 
-// Each part with its τ-derivative in one pass over the table, bit for bit as the sums above.
+// Each part with its τ-derivative, bit for bit as the sums above.
 SumAndTau Region2Gamma0AndTau(Extended pi, Extended tau);
 SumAndTau Region2GammaRAndTau(Extended pi, Extended c);
 
