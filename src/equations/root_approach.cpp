@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
 #include <span>
 #include <utility>
 
@@ -32,21 +31,38 @@ double GuessPressure(int i, double u) {
   return std::exp(u);
 }
 
-const GuessTable& GuessesFor(SaturationFunction f) {
-  static std::map<SaturationFunction, GuessTable> tables;
-  auto [entry, added] = tables.try_emplace(f);
-  if (added) {
-    const double first = std::log(kBisectionLowerEnd);
-    const double last = std::log(kBisectionUpperEnd);
-    for (int i = 0; i < kGuesses; ++i) {
-      const int above = i - kGuessesBelowStart;  // ln 1 = 0 at the start
-      const double u =
-          above <= 0 ? first * -above / kGuessesBelowStart : last * above / kGuessesAboveStart;
-      const double p = GuessPressure(i, u);
-      entry->second[i] = {u, p, f(p)};
-    }
+GuessTable GuessesOf(SaturationFunction f) {
+  const double first = std::log(kBisectionLowerEnd);
+  const double last = std::log(kBisectionUpperEnd);
+  GuessTable guesses;
+  for (int i = 0; i < kGuesses; ++i) {
+    const int above = i - kGuessesBelowStart;  // ln 1 = 0 at the start
+    const double u =
+        above <= 0 ? first * -above / kGuessesBelowStart : last * above / kGuessesAboveStart;
+    const double p = GuessPressure(i, u);
+    guesses[i] = {u, p, f(p)};
   }
-  return entry->second;
+  return guesses;
+}
+
+// One table per function, built on first use (safely when threads race for it).
+template <SaturationFunction F>
+const GuessTable& GuessesFor() {
+  static const GuessTable guesses = GuessesOf(F);
+  return guesses;
+}
+
+// The seven functions' tables are kept; any other function's is built into `uncached`.
+const GuessTable& GuessesFor(SaturationFunction f, GuessTable& uncached) {
+  if (f == EnthalpyBW) return GuessesFor<EnthalpyBW>();
+  if (f == EnthalpySS) return GuessesFor<EnthalpySS>();
+  if (f == LatentHeat) return GuessesFor<LatentHeat>();
+  if (f == EntropyBW) return GuessesFor<EntropyBW>();
+  if (f == EntropySS) return GuessesFor<EntropySS>();
+  if (f == SpecificVolumeBW) return GuessesFor<SpecificVolumeBW>();
+  if (f == SpecificVolumeSS) return GuessesFor<SpecificVolumeSS>();
+  uncached = GuessesOf(f);
+  return uncached;
 }
 
 constexpr int kSecantSteps = 8;
@@ -55,9 +71,15 @@ constexpr int kSecantSteps = 8;
 constexpr double kFirstReach = 1.25;
 // The secant steps stop once the value lies this many certain distances from the target.
 constexpr double kCloseEnough = 4;
-constexpr double kOffSafety = 4;
+constexpr double kOffSafety = 8;
 constexpr double kWidening = 16;
 constexpr int kReaches = 3;
+
+// Secant steps converge faster than linearly: the estimate from the last two values is off
+// by much less than the last one, by about |e1| · |e1 / e0|.
+double EstimateOff(double e0, double e1) {
+  return std::fabs(e1) * std::min(1.0, std::fabs(e1 / e0));
+}
 
 double PressureIn(const MonotonePiece& piece, double u) {
   return std::clamp(std::exp(u), piece.from, piece.to);
@@ -68,6 +90,7 @@ double PressureIn(const MonotonePiece& piece, double u) {
 void ApproachIn(KnownSigns& known, std::size_t index, double u0, double e0, double u1, double e1) {
   const MonotonePiece& piece = known.Pieces()[index];
   const double certain = static_cast<double>(known.CertainDistance());
+  double eBefore = e0;
   for (int step = 0; step < kSecantSteps && e1 != e0; ++step) {
     const double x = PressureIn(piece, u1 - e1 * (u1 - u0) / (e1 - e0));
     if (!std::isfinite(x)) return;
@@ -77,18 +100,21 @@ void ApproachIn(KnownSigns& known, std::size_t index, double u0, double e0, doub
     const double e = known.Evaluate(x) - known.Target();
     if (!std::isfinite(e)) return;
     u0 = u1;
+    eBefore = e0;
     e0 = e1;
     u1 = u;
     e1 = e;
-    if (std::fabs(e) < kCloseEnough * certain) break;
+    // Close enough, or the next estimate already close enough for the first reach.
+    if (std::fabs(e) < kCloseEnough * certain ||
+        kOffSafety * EstimateOff(eBefore, e1) <= kFirstReach * certain) {
+      break;
+    }
   }
   const double slope = (e1 - e0) / (u1 - u0);
   if (!std::isfinite(slope) || slope == 0) return;
   const double root = u1 - e1 / slope;
-  // Secant steps converge faster than linearly: the estimate is off by much less than the
-  // last point, by about |e1| · |e1 / e0|.
-  const double off = std::fabs(e1) * std::min(1.0, std::fabs(e1 / e0));
-  double reach = std::max(kFirstReach * certain, kOffSafety * off) / std::fabs(slope);
+  double reach =
+      std::max(kFirstReach * certain, kOffSafety * EstimateOff(eBefore, e1)) / std::fabs(slope);
   for (int attempt = 0; attempt < kReaches; ++attempt, reach *= kWidening) {
     const double left = PressureIn(piece, root - reach);
     const double right = PressureIn(piece, root + reach);
@@ -154,7 +180,8 @@ bool ApproachInPart(KnownSigns& known, std::size_t index, std::span<const Guess>
 }  // namespace
 
 void ApproachRoot(KnownSigns& known, bool increasing) {
-  const GuessTable& guesses = GuessesFor(known.Function());
+  GuessTable uncached;
+  const GuessTable& guesses = GuessesFor(known.Function(), uncached);
   // The bisection's first midpoint, 1 MPa, decides the half of the interval it searches.
   const double first = guesses[kGuessesBelowStart].f - known.Target();
   const double from = (increasing ? first < 0 : first > 0) ? kBisectionStart : kBisectionLowerEnd;
@@ -167,8 +194,8 @@ void ApproachRoot(KnownSigns& known, bool increasing) {
     const MonotonePiece& piece = known.Pieces()[index];
     const auto [start, end] = partOf(piece);
     if (piece.rising == increasing && start <= end) {
-      approached = ApproachInPart(known, index, GuessesIn(guesses, start, end), start, end) ||
-                   approached;
+      approached =
+          ApproachInPart(known, index, GuessesIn(guesses, start, end), start, end) || approached;
     }
   }
   // The bisection strays into a piece where f runs the other way only when no root was
