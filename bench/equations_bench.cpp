@@ -159,12 +159,18 @@ void BM_VolumeOfWaterPerTarget(benchmark::State& state, double lowestPressure,
   if (differs) state.SkipWithError("a timed inversion differs from the plain bisection");
   double worstBefore = HUGE_VAL;
   double worst = HUGE_VAL;
-  for (const auto& [plain, earlier, fast] : seconds) {
+  double worstTarget = 0;
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    const auto& [plain, earlier, fast] = seconds[i];
     worstBefore = std::min(worstBefore, plain / earlier);
-    worst = std::min(worst, plain / fast);
+    if (plain / fast < worst) {
+      worst = plain / fast;
+      worstTarget = targets[i];
+    }
   }
   state.counters["worst_plain_to_before"] = worstBefore;
   state.counters["worst_plain_to_fast"] = worst;
+  state.counters["worst_fast_at_target"] = worstTarget;
 }
 BENCHMARK_CAPTURE(BM_VolumeOfWaterPerTarget, spread, kBisectionLowerEnd, kBisectionUpperEnd)
     ->Unit(benchmark::kMillisecond);

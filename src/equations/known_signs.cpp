@@ -50,7 +50,7 @@ KnownSigns::KnownSigns(SaturationFunction f, std::span<const MonotonePiece> piec
 double KnownSigns::Evaluate(double x) {
   const std::size_t remembered = std::min(evaluations_, kRemembered);
   for (std::size_t i = 0; i < remembered; ++i) {
-    if (remembered_[i].first == x) return remembered_[i].second;
+    if (remembered_[i].x == x) return remembered_[i].fx;
   }
   const double fx = f_(x);
   if (evaluations_ < kRemembered) remembered_[evaluations_] = {x, fx};

@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <limits>
 #include <span>
-#include <utility>
 
 #include "equations/equations.h"
 
@@ -57,9 +56,9 @@ class KnownSigns {
 
  private:
   static constexpr std::size_t kMaxPieces = 2;
-  // The approach evaluates a few dozen points at most, and the bisection's midpoints never
-  // repeat: points beyond these are evaluated and counted but not looked up again.
-  static constexpr std::size_t kRemembered = 64;
+  // The approach evaluates at most 32 points (15 in each of two pieces, and ends), and the
+  // bisection's midpoints never repeat: points beyond these are counted, not looked up again.
+  static constexpr std::size_t kRemembered = 32;
   static constexpr double kNone = std::numeric_limits<double>::infinity();
 
   // Edges in the piece's direction of rise (x, or −x where f falls), so that one comparison
@@ -76,7 +75,11 @@ class KnownSigns {
   std::array<Edges, kMaxPieces> edges_{};
   double target_;
   Extended certainDistance_;
-  std::array<std::pair<double, double>, kRemembered> remembered_;
+  struct Point {
+    double x;
+    double fx;
+  };
+  std::array<Point, kRemembered> remembered_;  // only the first `evaluations_` are set
   std::size_t evaluations_ = 0;
 };
 

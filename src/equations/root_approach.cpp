@@ -85,15 +85,39 @@ double PressureIn(const MonotonePiece& piece, double u) {
   return std::clamp(std::exp(u), piece.from, piece.to);
 }
 
+// Where the bisection would stop if f − target were slope · (ln p − root) throughout; 0 when
+// it would not stop.
+double PredictedStop(bool increasing, double root, double slope) {
+  const double atRoot = std::exp(root);
+  // Pressures this close to the root lie within the tolerance on that line.
+  const double within = static_cast<double>(kBisectionTolerance) * atRoot / std::fabs(slope);
+  const bool aboveFromRoot = (slope > 0) == increasing;
+  BisectionState state;
+  for (int steps = 1;; ++steps) {
+    const double d = state.x - atRoot;
+    if (std::fabs(d) < within) return state.x;
+    if (!state.Advance<ReplayMidpoint>(aboveFromRoot ? d : -d, steps)) return 0;
+  }
+}
+
 // Secant steps in u = ln p from two guesses on either side of the target, until the value
 // lies within a few certain distances of it; then one point on each side of the estimate.
-void ApproachIn(KnownSigns& known, std::size_t index, double u0, double e0, double u1, double e1) {
+void ApproachIn(KnownSigns& known, bool increasing, std::size_t index, double u0, double e0,
+                double u1, double e1) {
   const MonotonePiece& piece = known.Pieces()[index];
   const double certain = static_cast<double>(known.CertainDistance());
   double eBefore = e0;
   for (int step = 0; step < kSecantSteps && e1 != e0; ++step) {
-    const double x = PressureIn(piece, u1 - e1 * (u1 - u0) / (e1 - e0));
+    const double estimate = u1 - e1 * (u1 - u0) / (e1 - e0);
+    double x = PressureIn(piece, estimate);
     if (!std::isfinite(x)) return;
+    // Once the estimate is about as close as the bisection's tolerance, the next point is
+    // where the bisection would stop: where the estimate is right, that point is evaluated
+    // only once, and it steps as close to the root as the estimate would.
+    if (step > 0 && EstimateOff(eBefore, e1) < kBisectionTolerance) {
+      const double stop = PredictedStop(increasing, estimate, (e1 - e0) / (u1 - u0));
+      if (piece.Contains(stop)) x = stop;
+    }
     // Held at the end where the last point lies: the two points give the better slope.
     if (x == PressureIn(piece, u1)) break;
     const double u = std::log(x);  // where the point lies, also when held at an end
@@ -155,14 +179,14 @@ std::pair<double, const Guess&> NearestEnd(const KnownSigns& known, std::size_t 
 // the guess nearest to the target and the end beyond it when the target lies between them or
 // at that end. Otherwise that end may make the whole part certain. Tells whether the steps
 // were taken; without any guess inside, the bisection alone decides there.
-bool ApproachInPart(KnownSigns& known, std::size_t index, std::span<const Guess> inside,
-                    double start, double end) {
+bool ApproachInPart(KnownSigns& known, bool increasing, std::size_t index,
+                    std::span<const Guess> inside, double start, double end) {
   if (inside.empty()) return false;
   for (std::size_t i = 0; i + 1 < inside.size(); ++i) {
     const double ea = inside[i].f - known.Target();
     const double eb = inside[i + 1].f - known.Target();
     if (Crossed(ea, eb)) {
-      ApproachIn(known, index, inside[i].u, ea, inside[i + 1].u, eb);
+      ApproachIn(known, increasing, index, inside[i].u, ea, inside[i + 1].u, eb);
       return true;
     }
   }
@@ -173,7 +197,7 @@ bool ApproachInPart(KnownSigns& known, std::size_t index, std::span<const Guess>
   // lies at that end, and the points beside it make the rest certain.
   const bool atRoot = std::fabs(e) < known.CertainDistance();
   if (atEnd == nearest.p || !(Crossed(e, eNearest) || atRoot)) return false;
-  ApproachIn(known, index, std::log(atEnd), e, nearest.u, eNearest);
+  ApproachIn(known, increasing, index, std::log(atEnd), e, nearest.u, eNearest);
   return true;
 }
 
@@ -195,7 +219,8 @@ void ApproachRoot(KnownSigns& known, bool increasing) {
     const auto [start, end] = partOf(piece);
     if (piece.rising == increasing && start <= end) {
       approached =
-          ApproachInPart(known, index, GuessesIn(guesses, start, end), start, end) || approached;
+          ApproachInPart(known, increasing, index, GuessesIn(guesses, start, end), start, end) ||
+          approached;
     }
   }
   // The bisection strays into a piece where f runs the other way only when no root was
