@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -158,6 +159,19 @@ void ApproachIn(KnownSigns& known, bool increasing, std::size_t index, double u0
 // Whether the target lies between two values' points, or at one of them.
 bool Crossed(double ea, double eb) { return ea == 0 || eb == 0 || (ea < 0) != (eb < 0); }
 
+// The first i at which the target lies between guesses i and i + 1, or at one of them. f is
+// monotone over the guesses inside a piece: found by halving.
+std::optional<std::size_t> CrossingIn(const KnownSigns& known, std::span<const Guess> inside) {
+  if (inside.size() < 2) return std::nullopt;
+  const double first = inside.front().f - known.Target();
+  if (first == 0) return 0;
+  const auto beyond = std::ranges::partition_point(inside.subspan(1), [&](const Guess& guess) {
+    return !Crossed(first, guess.f - known.Target());
+  });
+  if (beyond == inside.end()) return std::nullopt;
+  return static_cast<std::size_t>(beyond - inside.begin()) - 1;
+}
+
 // The guesses inside [start, end], in order of pressure.
 std::span<const Guess> GuessesIn(const GuessTable& guesses, double start, double end) {
   const auto first = std::ranges::lower_bound(guesses, start, {}, &Guess::p);
@@ -182,13 +196,10 @@ std::pair<double, const Guess&> NearestEnd(const KnownSigns& known, std::size_t 
 bool ApproachInPart(KnownSigns& known, bool increasing, std::size_t index,
                     std::span<const Guess> inside, double start, double end) {
   if (inside.empty()) return false;
-  for (std::size_t i = 0; i + 1 < inside.size(); ++i) {
-    const double ea = inside[i].f - known.Target();
-    const double eb = inside[i + 1].f - known.Target();
-    if (Crossed(ea, eb)) {
-      ApproachIn(known, increasing, index, inside[i].u, ea, inside[i + 1].u, eb);
-      return true;
-    }
+  if (const auto i = CrossingIn(known, inside)) {
+    ApproachIn(known, increasing, index, inside[*i].u, inside[*i].f - known.Target(),
+               inside[*i + 1].u, inside[*i + 1].f - known.Target());
+    return true;
   }
   const auto [atEnd, nearest] = NearestEnd(known, index, inside, start, end);
   const double e = known.Evaluate(atEnd) - known.Target();
