@@ -104,12 +104,13 @@ double PredictedStop(bool increasing, double root, double slope) {
 // Secant steps in u = ln p from two guesses on either side of the target, until the value
 // lies within a few certain distances of it; then one point on each side of the estimate.
 void ApproachIn(KnownSigns& known, bool increasing, std::size_t index, double u0, double e0,
-                double u1, double e1) {
+                double u1, double e1, double firstEstimate = NAN) {
   const MonotonePiece& piece = known.Pieces()[index];
   const double certain = static_cast<double>(known.CertainDistance());
   double eBefore = e0;
   for (int step = 0; step < kSecantSteps && e1 != e0; ++step) {
-    const double estimate = u1 - e1 * (u1 - u0) / (e1 - e0);
+    const bool fromParabola = step == 0 && std::isfinite(firstEstimate);
+    const double estimate = fromParabola ? firstEstimate : u1 - e1 * (u1 - u0) / (e1 - e0);
     double x = PressureIn(piece, estimate);
     if (!std::isfinite(x)) return;
     // Once the estimate is about as close as the bisection's tolerance, the next point is
@@ -125,13 +126,15 @@ void ApproachIn(KnownSigns& known, bool increasing, std::size_t index, double u0
     const double e = known.Evaluate(x) - known.Target();
     if (!std::isfinite(e)) return;
     u0 = u1;
-    eBefore = e0;
+    // The secant's rate does not follow from a parabola's step: assume no gain from it.
+    eBefore = fromParabola ? e : e0;
     e0 = e1;
     u1 = u;
     e1 = e;
-    // Close enough, or the next estimate already close enough for the first reach.
-    if (std::fabs(e) < kCloseEnough * certain ||
-        kOffSafety * EstimateOff(eBefore, e1) <= kFirstReach * certain) {
+    // Close enough, or the next estimate already close enough for the first reach; after the
+    // parabola's step the slope to the guess before is not the slope at the root.
+    if (!fromParabola && (std::fabs(e) < kCloseEnough * certain ||
+                          kOffSafety * EstimateOff(eBefore, e1) <= kFirstReach * certain)) {
       break;
     }
   }
@@ -172,6 +175,29 @@ std::optional<std::size_t> CrossingIn(const KnownSigns& known, std::span<const G
   return static_cast<std::size_t>(beyond - inside.begin()) - 1;
 }
 
+// Where the parabola through guesses i, i + 1 and a neighbour meets the target between the
+// first two; NaN without a neighbour or such a point. Closer than the secant where f bends,
+// as near the volume of water's minimum.
+double ParabolaRoot(const KnownSigns& known, std::span<const Guess> inside, std::size_t i) {
+  const std::size_t k = i > 0 ? i - 1 : i + 2;
+  if (k >= inside.size()) return NAN;
+  const Guess& a = inside[i];
+  const Guess& b = inside[i + 1];
+  const Guess& c = inside[k];
+  const double ea = a.f - known.Target();
+  const double h = b.u - a.u;
+  const double slope = (b.f - a.f) / h;
+  const double bend = ((c.f - a.f) / (c.u - a.u) - slope) / (c.u - b.u);
+  // ea + linear · t + bend · t² = 0 for t = u − a.u in [0, h].
+  const double linear = slope - bend * h;
+  const double root = std::sqrt(linear * linear - 4 * bend * ea);
+  const double q = -0.5 * (linear + std::copysign(root, linear));
+  for (const double t : {ea / q, q / bend}) {
+    if (t >= 0 && t <= h) return a.u + t;
+  }
+  return NAN;
+}
+
 // The guesses inside [start, end], in order of pressure.
 std::span<const Guess> GuessesIn(const GuessTable& guesses, double start, double end) {
   const auto first = std::ranges::lower_bound(guesses, start, {}, &Guess::p);
@@ -198,7 +224,8 @@ bool ApproachInPart(KnownSigns& known, bool increasing, std::size_t index,
   if (inside.empty()) return false;
   if (const auto i = CrossingIn(known, inside)) {
     ApproachIn(known, increasing, index, inside[*i].u, inside[*i].f - known.Target(),
-               inside[*i + 1].u, inside[*i + 1].f - known.Target());
+               inside[*i + 1].u, inside[*i + 1].f - known.Target(),
+               ParabolaRoot(known, inside, *i));
     return true;
   }
   const auto [atEnd, nearest] = NearestEnd(known, index, inside, start, end);
