@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -200,6 +201,22 @@ TEST(ReplayMidpointTest, EqualsTheBisectionMidpoint) {
     ASSERT_EQ(std::bit_cast<std::uint64_t>(ReplayMidpoint(lower, upper)),
               std::bit_cast<std::uint64_t>(BisectionMidpoint(lower, upper)))
         << std::hexfloat << lower << " " << upper;
+  }
+}
+
+// Targets no function reaches, or no number at all: the same answer as the plain bisection
+// (none, or the end it runs to), in either direction.
+TEST(FastInversionTest, MatchesThePlainBisectionForTargetsBeyondEveryValue) {
+  constexpr double kTargets[] = {NAN,   HUGE_VAL, -HUGE_VAL, 0.0,    -1.0,
+                                 1e300, -1e300,   0x1p-1074, DBL_MAX};
+  for (const NamedFunction& function : kSaturationFunctions) {
+    for (const double target : kTargets) {
+      for (const bool increasing : {true, false}) {
+        EXPECT_EQ(Bits(SolvePressure(increasing, function.f, target)),
+                  Bits(SolvePressureByBisection(increasing, function.f, target)))
+            << function.name << " " << target << " " << increasing;
+      }
+    }
   }
 }
 
