@@ -76,10 +76,10 @@ constexpr double kOffSafety = 8;
 constexpr double kWidening = 16;
 constexpr int kReaches = 3;
 
-// Secant steps converge faster than linearly: the estimate from the last two values is off
-// by much less than the last one, by about |e1| · |e1 / e0|.
-double EstimateOff(double e0, double e1) {
-  return std::fabs(e1) * std::min(1.0, std::fabs(e1 / e0));
+// Secant steps converge faster than linearly, each value about K · e1 · e0 for the two
+// before it: the estimate from e0 and e1 is off by about e1² / eBefore, the value before e0.
+double EstimateOff(double eBefore, double e1) {
+  return std::fabs(e1) * std::min(1.0, std::fabs(e1 / eBefore));
 }
 
 double PressureIn(const MonotonePiece& piece, double u) {
@@ -101,8 +101,9 @@ double PredictedStop(bool increasing, double root, double slope) {
   }
 }
 
-// Secant steps in u = ln p from two guesses on either side of the target, until the value
-// lies within a few certain distances of it; then one point on each side of the estimate.
+// Secant steps in u = ln p from two guesses on either side of the target (the first to
+// `firstEstimate` when there is one), until the value lies within a few certain distances of
+// it; then one point on each side of the estimate.
 void ApproachIn(KnownSigns& known, bool increasing, std::size_t index, double u0, double e0,
                 double u1, double e1, double firstEstimate = NAN) {
   const MonotonePiece& piece = known.Pieces()[index];
