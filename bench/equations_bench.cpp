@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <ctime>
 #include <iterator>
 #include <optional>
 #include <vector>
@@ -8,6 +11,7 @@
 #include "equations/equations.h"
 #include "equations/pressure_bisection.h"
 #include "equations_reference/reference_equations.h"
+#include "inversion_before.h"
 
 namespace mirelt {
 namespace {
@@ -110,6 +114,7 @@ void BM_Invert(benchmark::State& state, Solver solve, SaturationFunction f, bool
 
 #define MIRELT_INVERSIONS(function, increasing)                                                   \
   BENCHMARK_CAPTURE(BM_Invert, function##_plain, SolvePressureByBisection, function, increasing); \
+  BENCHMARK_CAPTURE(BM_Invert, function##_before, before::SolvePressure, function, increasing);   \
   BENCHMARK_CAPTURE(BM_Invert, function##_fast, SolvePressure, function, increasing)
 
 MIRELT_INVERSIONS(EnthalpyBW, true);
@@ -119,6 +124,72 @@ MIRELT_INVERSIONS(EntropyBW, true);
 MIRELT_INVERSIONS(EntropySS, false);
 MIRELT_INVERSIONS(SpecificVolumeBW, true);
 MIRELT_INVERSIONS(SpecificVolumeSS, false);
+
+// The volume of water's inversion target by target: each is timed by the plain bisection,
+// the fast inversion before its cheaper replay and today's, one after the other, so that all
+// three meet the same load. Reported: the smallest ratio of plain to fast time over 50
+// targets spread in ln p over the whole interval and over 50 in its lowest-pressure tail.
+constexpr int kTargetsPerSet = 50;
+constexpr int kRepeats = 16;
+
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+std::vector<double> VolumeTargets(double lowestPressure, double highestPressure) {
+  std::vector<double> targets;
+  for (int i = 0; i < kTargetsPerSet; ++i) {
+    const double share = i / (kTargetsPerSet - 1.0);
+    targets.push_back(
+        SpecificVolumeBW(lowestPressure * std::pow(highestPressure / lowestPressure, share)));
+  }
+  return targets;
+}
+
+void BM_VolumeOfWaterPerTarget(benchmark::State& state, double lowestPressure,
+                               double highestPressure) {
+  const Solver solvers[] = {SolvePressureByBisection, before::SolvePressure, SolvePressure};
+  const std::vector<double> targets = VolumeTargets(lowestPressure, highestPressure);
+  std::vector<std::array<double, std::size(solvers)>> seconds(targets.size());
+  bool differs = false;
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+      const std::optional<double> expected =
+          SolvePressureByBisection(true, SpecificVolumeBW, targets[i]);
+      for (std::size_t k = 0; k < std::size(solvers); ++k) {
+        std::optional<double> timed;
+        const double start = ThreadSeconds();
+        for (int repeat = 0; repeat < kRepeats; ++repeat) {
+          timed = solvers[k](true, SpecificVolumeBW, targets[i]);
+          benchmark::DoNotOptimize(timed);
+        }
+        seconds[i][k] += ThreadSeconds() - start;
+        differs = differs || timed != expected;
+      }
+    }
+  }
+  if (differs) state.SkipWithError("a timed inversion differs from the plain bisection");
+  double worstBefore = HUGE_VAL;
+  double worst = HUGE_VAL;
+  double worstTarget = 0;
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    const auto& [plain, earlier, fast] = seconds[i];
+    worstBefore = std::min(worstBefore, plain / earlier);
+    if (plain / fast < worst) {
+      worst = plain / fast;
+      worstTarget = targets[i];
+    }
+  }
+  state.counters["worst_plain_to_before"] = worstBefore;
+  state.counters["worst_plain_to_fast"] = worst;
+  state.counters["worst_fast_at_target"] = worstTarget;
+}
+BENCHMARK_CAPTURE(BM_VolumeOfWaterPerTarget, spread, kBisectionLowerEnd, kBisectionUpperEnd)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_VolumeOfWaterPerTarget, lowest_tail, kBisectionLowerEnd, 0.000725)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace mirelt

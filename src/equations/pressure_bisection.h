@@ -22,6 +22,14 @@ inline double BisectionMidpoint(double lower, double upper) {
   return static_cast<double>((static_cast<Extended>(lower) + upper) * 0.5L);
 }
 
+// BisectionMidpoint's value, bit for bit, mostly without the x87 unit. For positive ends
+// less than 2^10 apart the extended sum is exact (it needs at most 64 significant bits):
+// rounding it to double is what the double sum does, and halving is exact either way.
+inline double ReplayMidpoint(double lower, double upper) {
+  if (upper < 1024 * lower) return (lower + upper) * 0.5;
+  return BisectionMidpoint(lower, upper);
+}
+
 // The bisection's interval and the pressure it looks at.
 struct BisectionState {
   double lower = kBisectionLowerEnd;
@@ -31,11 +39,12 @@ struct BisectionState {
   // Moves on after step number `steps`, whose d told the side of the solution (negative:
   // above x, positive: below it). False when the bisection stops without a value: after the
   // last step allowed, or when the interval cannot shrink any more.
+  template <double (*Midpoint)(double, double) = BisectionMidpoint>
   bool Advance(double d, int steps) {
     if (d < 0) lower = x;
     if (d > 0) upper = x;
     if (steps == kMaxBisectionSteps) return false;
-    const double next = BisectionMidpoint(lower, upper);
+    const double next = Midpoint(lower, upper);
     if (next == x) return false;
     x = next;
     return true;

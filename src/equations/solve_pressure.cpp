@@ -24,15 +24,15 @@ std::optional<double> SolvePressureWith(KnownSigns& known, bool increasing) {
     } else if (!increasing) {
       d = -d;
     }
-    if (!state.Advance(d, steps)) return std::nullopt;
+    if (!state.Advance<ReplayMidpoint>(d, steps)) return std::nullopt;
   }
 }
 
 // Any other function than the seven is bisected plainly.
 std::optional<double> SolvePressure(bool increasing, SaturationFunction f, double target) {
-  auto pieces = MonotonePiecesOf(f);
+  const auto pieces = MonotonePiecesOf(f);
   if (pieces.empty()) return SolvePressureByBisection(increasing, f, target);
-  KnownSigns known(f, std::move(pieces), target);
+  KnownSigns known(f, pieces, target);
   return SolvePressureWith(known, increasing);
 }
 

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "equations/fast_inversion.h"
 #include "equations/pressure_bisection.h"
@@ -118,8 +122,7 @@ TEST(FastInversionTest, MatchesThePlainBisectionOverTheWidenedRanges) {
       }
       if (both.fastEvaluations > both.plainEvaluations && ++slower <= 3) {
         ADD_FAILURE() << function.name << " at " << std::hexfloat << target << ": "
-                      << both.fastEvaluations << " evaluations, plainly "
-                      << both.plainEvaluations;
+                      << both.fastEvaluations << " evaluations, plainly " << both.plainEvaluations;
       }
       solved += both.plain.has_value();
     }
@@ -148,6 +151,71 @@ TEST(FastInversionTest, MatchesThePlainBisectionAroundTheTurnOfTheVolumeOfWater)
       const Inversions both = InvertBothWays({volume.name, volume.f, increasing}, target);
       EXPECT_EQ(Bits(both.fast), Bits(both.plain)) << increasing << std::hexfloat << target;
       EXPECT_LE(both.fastEvaluations, both.plainEvaluations) << std::hexfloat << target;
+    }
+  }
+}
+
+// The volume of water at pressures spread in ln p over the whole interval and over its
+// lowest-pressure tail, the targets its benchmark times.
+TEST(FastInversionTest, MatchesThePlainBisectionForTheVolumeOfWaterOverTheIntervalAndItsTail) {
+  constexpr int kPerSet = 50;
+  constexpr std::pair<double, double> kSets[] = {{kBisectionLowerEnd, kBisectionUpperEnd},
+                                                 {kBisectionLowerEnd, 0.000725}};
+  for (const auto& [lowest, highest] : kSets) {
+    for (int i = 0; i < kPerSet; ++i) {
+      const double p = lowest * std::pow(highest / lowest, i / (kPerSet - 1.0));
+      const double target = SpecificVolumeBW(p);
+      EXPECT_EQ(Bits(SolvePressure(true, SpecificVolumeBW, target)),
+                Bits(SolvePressureByBisection(true, SpecificVolumeBW, target)))
+          << std::hexfloat << target;
+    }
+  }
+}
+
+// The replay's midpoint is the bisection's, bit for bit: neighbouring doubles, ends about
+// 2^10 apart where it changes its way, ends up to 2^12 apart whose extended sum rounds (ties
+// there round twice: 2^-7 · (2047 + 2^-41 + 1 − 2^-42 + 2^-53) lies just above half a unit
+// of the double grid, the extended sum lands on that half), and random pairs.
+TEST(ReplayMidpointTest, EqualsTheBisectionMidpoint) {
+  std::vector<std::pair<double, double>> ends = {
+      {kBisectionLowerEnd, kBisectionUpperEnd},
+      {kBisectionLowerEnd, 1.0},
+      {1.0, 1.0},
+      {1.0, std::nextafter(1.0, 2.0)},
+      {0.3, 0.3 * 1024},
+      {0.3, 0.3 * 1025},
+      {0.3, std::nextafter(0.3 * 1024, 0.0)},
+      {std::ldexp(1 - 0x1p-42 + 0x1p-53, -7), std::ldexp(2047 + 0x1p-41, -7)},
+      {std::ldexp(0.75 + 0x1p-42 + 0x1p-53, -7), std::ldexp(2047.75, -7)}};
+  std::mt19937_64 random(2024);
+  std::uniform_real_distribution<double> logEnd(std::log(kBisectionLowerEnd),
+                                                std::log(kBisectionUpperEnd));
+  for (int i = 0; i < 200000; ++i) {
+    const double a = std::exp(logEnd(random));
+    const double b = std::exp(logEnd(random));
+    ends.emplace_back(std::min(a, b), std::max(a, b));
+    // Pairs the bisection meets late: ends a few hundred units in the last place apart.
+    ends.emplace_back(a, std::bit_cast<double>(std::bit_cast<std::uint64_t>(a) + random() % 512));
+  }
+  for (const auto& [lower, upper] : ends) {
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(ReplayMidpoint(lower, upper)),
+              std::bit_cast<std::uint64_t>(BisectionMidpoint(lower, upper)))
+        << std::hexfloat << lower << " " << upper;
+  }
+}
+
+// Targets no function reaches, or no number at all: the same answer as the plain bisection
+// (none, or the end it runs to), in either direction.
+TEST(FastInversionTest, MatchesThePlainBisectionForTargetsBeyondEveryValue) {
+  constexpr double kTargets[] = {NAN,   HUGE_VAL, -HUGE_VAL, 0.0,    -1.0,
+                                 1e300, -1e300,   0x1p-1074, DBL_MAX};
+  for (const NamedFunction& function : kSaturationFunctions) {
+    for (const double target : kTargets) {
+      for (const bool increasing : {true, false}) {
+        EXPECT_EQ(Bits(SolvePressure(increasing, function.f, target)),
+                  Bits(SolvePressureByBisection(increasing, function.f, target)))
+            << function.name << " " << target << " " << increasing;
+      }
     }
   }
 }
