@@ -56,8 +56,10 @@ INSTANTIATE_TEST_SUITE_P(
         StreamCase{{"WaterEnthalpyTsvByteOrderMark"},
                    {"table", "h1", "1", "1800.82", "0.18", "--format", "tsv", "--bom"}},
         // Values out of range among the rows: messages, the accepted range, status 1.
-        StreamCase{{"LatentHeatWithValuesLeftOut"},
-                   {"table", "r", "600", "2399.82", "0.18", "--no-header"}},
+        StreamCase{{"WaterEnthalpyWithValuesLeftOut"},
+                   {"table", "h1", "600", "2399.82", "0.18", "--no-header"}},
+        StreamCase{{"LatentHeatTenThousandRows"},
+                   {"table", "r", "600", "2399.82", "0.18", "--show", "all"}},
         StreamCase{{"SteamVolumeCsvDecimalPoint"},
                    {"table", "v2", "0.006", "198.9861", "0.0199", "--format", "csv", "--show",
                     "all", "--system", "tech"}},
