@@ -108,7 +108,7 @@ class SaturationRows {
 
  private:
   TableRequest request_;
-  BorrowedProperties borrowed_;
+  BorrowedProperties borrowed_;  // gives the objects back when the rows are done
   GridOutcome grid_;
   std::vector<TableColumn> columns_;
   std::vector<TSWProperty*> shown_;  // the objects of the columns after the first
