@@ -1,9 +1,13 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "cli/cli.h"
 #include "tables/tables.h"
+#include "whole_table_reference.h"
 
 namespace mirelt {
 namespace {
@@ -82,6 +86,45 @@ void BM_LatentHeatTableShowing(benchmark::State& state) {
   ReleasePropertyObjects();
 }
 BENCHMARK(BM_LatentHeatTableShowing)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// `mirelt-cli table` without its process, 10 000 rows by the pressure and by the enthalpy of
+// water, with the nine basic and with all nineteen columns: written whole as texts first as
+// before (the tests' reference), and row by row as now.
+void BM_TableOutput(benchmark::State& state) {
+  CreatePropertyObjects();
+  const bool all = state.range(1) % 2 != 0;
+  std::vector<std::string> arguments =
+      state.range(1) < 2 ? std::vector<std::string>{"table", "p", "0.001", "19.999", "0.002"}
+                         : std::vector<std::string>{"table", "h1", "1", "1800.82", "0.18"};
+  if (all) arguments.insert(arguments.end(), {"--show", "all"});
+  const bool streamed = state.range(0) != 0;
+  std::vector<const char*> argv{"mirelt-cli"};
+  for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+  const std::string expected = WholeTableReference(arguments).out;
+  std::ostringstream out;
+  std::ostringstream err;
+  std::string timed;
+  for (auto _ : state) {
+    if (streamed) {
+      out.str("");
+      err.str("");
+      RunCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
+      timed = out.str();
+    } else {
+      timed = WholeTableReference(arguments).out;
+    }
+    benchmark::DoNotOptimize(timed);
+  }
+  if (timed != expected) state.SkipWithError("the timed output differs");
+  state.SetLabel(arguments[1] + (all ? ", 19 columns, " : ", 9 columns, ") +
+                 (streamed ? "row by row" : "whole table first"));
+  ReleasePropertyObjects();
+}
+// Each table before, then after.
+BENCHMARK(BM_TableOutput)
+    ->ArgsProduct({{0, 1}, {0, 1, 2, 3}})
+    ->ArgNames({"streamed", "table"})
+    ->Unit(benchmark::kMillisecond);
 
 // Requests refused for their size: each must cost no more than reading its fields.
 void BM_RefusedGrid(benchmark::State& state) {

@@ -2,29 +2,17 @@
 
 #include <libintl.h>
 
-#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <ostream>
 #include <sstream>
 #include <string_view>
 
+#include "cli/checked_output.h"
 #include "cli/cli.h"
 #include "cli/cli_texts.h"
 #include "properties/properties.h"
-
-namespace {
-
-// Writes all of `text` and flushes it; 0, or the errno of the write that failed.
-int WriteWhole(std::FILE* stream, std::string_view text) {
-  errno = 0;
-  if (std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0) {
-    return 0;
-  }
-  return errno != 0 ? errno : EIO;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   using namespace mirelt;
@@ -33,13 +21,15 @@ int main(int argc, char** argv) {
   // category is set; the messages come in UTF-8 whatever LC_CTYPE says.
   std::setlocale(LC_MESSAGES, "");
   bind_textdomain_codeset("libc", "UTF-8");
-  // Everything is said once the work is done, so that each write is checked in one place.
-  std::ostringstream out;
+  // Results are written as they come, so that a long table never waits whole in memory;
+  // messages are said once the work is done, after them.
+  CheckedOutput results(stdout);
+  std::ostream out(&results);
   std::ostringstream err;
   CreatePropertyObjects();
   int status = RunCommandLine(argc, argv, out, err);
   ReleasePropertyObjects();
-  if (const int error = WriteWhole(stdout, out.view())) {
+  if (const int error = results.Finish()) {
     err << WriteFailedText(std::strerror(error));
     status = 1;
   }

@@ -11,6 +11,7 @@
 #include "cli/number_texts.h"
 #include "cli/refusal_hints.h"
 #include "cli/run_point.h"
+#include "cli/table_output.h"
 #include "equations/equations.h"
 #include "tables/tables.h"
 #include "wet_steam/wet_steam.h"
@@ -127,34 +128,25 @@ std::string LeftOutHint(const std::vector<std::string>& leftOut, const CliReques
 }
 
 int RunTable(const CliRequest& request, std::ostream& out, std::ostream& err) {
-  const TableOutcome outcome =
-      BuildSaturationTable({request.known, request.unit, request.values[0], request.values[1],
-                            request.values[2], request.decimalSeparator});
-  if (outcome.error) {
-    if (const std::string* field = FieldNotANumber(*outcome.error, request)) {
-      return ValueRefused(*outcome.error, SeparatorHint(*field, request.decimalSeparator), err);
+  const WrittenTable table =
+      WriteTable({request.known, request.unit, request.values[0], request.values[1],
+                  request.values[2], request.decimalSeparator},
+                 request, out);
+  if (table.error) {
+    if (const std::string* field = FieldNotANumber(*table.error, request)) {
+      return ValueRefused(*table.error, SeparatorHint(*field, request.decimalSeparator), err);
     }
-    if (IsFieldRefused(*outcome.error)) return ValueRefused(*outcome.error, "", err);
+    if (IsFieldRefused(*table.error)) return ValueRefused(*table.error, "", err);
     // Beyond the limits of a table: the command line itself is right.
-    err << MessageLine(*outcome.error);
+    err << MessageLine(*table.error);
     return 2;
   }
-  const SaturationTable& table = outcome.table;
-  Cells cells = TableCells(table);
-  for (std::size_t i = 0; request.fullPrecision && i < table.values.size(); ++i) {
-    std::ranges::copy(ShortestTexts(table.values[i], request.decimalSeparator),
-                      cells[i + 1].begin() + 1);
-  }
-  if (!request.header) cells.erase(cells.begin());
-  WriteCells(cells, request, std::vector<bool>(table.columns.size(), true), out);
   for (const std::string& value : table.leftOut) {
     err << MessageLine(kOutOfRangeMessage, value + ": ");
   }
   err << LeftOutHint(table.leftOut, request);
-  const auto beyond = std::ranges::find_if(table.pressures, BeyondRegions1And2);
-  if (beyond != table.pressures.end()) {
-    err << ExtrapolatedWarning(table.rows[beyond - table.pressures.begin()][0] + ": ",
-                               request.decimalSeparator);
+  if (table.firstExtrapolated) {
+    err << ExtrapolatedWarning(*table.firstExtrapolated + ": ", request.decimalSeparator);
   }
   return table.leftOut.empty() ? 0 : 1;
 }

@@ -1,46 +1,77 @@
-#include <utility>
-
+#include "equations/equations.h"
 #include "tables/tables.h"
 
 namespace mirelt {
 
-TableOutcome BuildSaturationTable(const TableRequest& request) {
-  GridOutcome grid =
-      KnownValueTexts(request.from, request.to, request.step, request.decimalSeparator);
-  if (grid.error) return {grid.error, {}};
-
+SaturationRows::SaturationRows(const TableRequest& request)
+    : request_(request),
+      borrowed_(request.knownIndex, request.inUnit),
+      grid_(KnownValueTexts(request.from, request.to, request.step, request.decimalSeparator)) {
+  if (grid_.error) return;
   const PropertyEntry& known = (*PropertyList)[request.knownIndex];
-  const BorrowedProperties borrowed(request.knownIndex, request.inUnit);
+  columns_.push_back({known.Name, request.inUnit});
+  for (const PropertyEntry& entry : ResultPropertyList()) {
+    TSWProperty& property = *entry.Object;
+    if (!property.Show || property.Name == known.Name) continue;
+    columns_.push_back({entry.Name, property.OutUnit});
+    shown_.push_back(&property);
+  }
+}
+
+std::optional<double> SaturationRows::Compute(std::size_t row, std::span<double> values) const {
+  const PressureOutcome saturation =
+      SaturationPressureFor(request_.knownIndex, grid_.values[row], request_.decimalSeparator);
+  if (saturation.error) return std::nullopt;
+  for (std::size_t i = 0; i < shown_.size(); ++i) {
+    shown_[i]->CalcValue(saturation.pressure);
+    values[i] = shown_[i]->Value;
+  }
+  return saturation.pressure;
+}
+
+std::string SaturationRows::ValueText(std::size_t index, double value) const {
+  const TSWProperty& property = *shown_[index];
+  return FloatToStrF(value, property.Precision, property.Digits, request_.decimalSeparator);
+}
+
+bool SaturationRows::Extrapolated(std::size_t index, double pressure) const {
+  return BeyondRegions1And2(pressure) &&
+         RestsOnRegions1And2(*(*PropertyList)[request_.knownIndex].Object, *shown_[index]);
+}
+
+TableOutcome BuildSaturationTable(const TableRequest& request) {
+  const SaturationRows rows(request);
+  if (rows.Error()) return {rows.Error(), {}};
   TableOutcome outcome;
   SaturationTable& table = outcome.table;
-  table.columns.push_back({known.Name, request.inUnit});
-  for (const std::string& name : ResultNames(known.Name)) {
-    for (const PropertyEntry& entry : ResultPropertyList()) {
-      if (entry.Name == name) table.columns.push_back({name, entry.Object->OutUnit});
-    }
-  }
-  for (std::string& value : grid.values) {
-    CalcOutcome result =
-        CalculateRows(request.knownIndex, known.Name, value, request.decimalSeparator);
-    if (result.Error) {
-      table.leftOut.push_back(std::move(value));
+  table.columns = rows.Columns();
+  std::vector<double> values(table.columns.size() - 1);
+  for (std::size_t i = 0; i < rows.KnownTexts().size(); ++i) {
+    const std::string& known = rows.KnownTexts()[i];
+    const std::optional<double> pressure = rows.Compute(i, values);
+    if (!pressure) {
+      table.leftOut.push_back(known);
       continue;
     }
-    table.pressures.push_back(result.Pressure);
-    table.values.push_back(std::move(result.Values));
-    table.extrapolated.push_back(std::move(result.Extrapolated));
-    std::vector<std::string> row{std::move(value)};
-    for (const ResultRow& cell : result.Rows) row.push_back(cell.ValueText);
+    std::vector<std::string> row{known};
+    std::vector<bool> extrapolated;
+    for (std::size_t j = 0; j < values.size(); ++j) {
+      row.push_back(rows.ValueText(j, values[j]));
+      extrapolated.push_back(rows.Extrapolated(j, *pressure));
+    }
     table.rows.push_back(std::move(row));
+    table.pressures.push_back(*pressure);
+    table.values.push_back(values);
+    table.extrapolated.push_back(std::move(extrapolated));
   }
   return outcome;
 }
 
+std::string ColumnHeading(const TableColumn& column) { return column.name + ", " + column.unit; }
+
 std::vector<std::vector<std::string>> TableCells(const SaturationTable& table) {
   std::vector<std::vector<std::string>> cells(1);
-  for (const TableColumn& column : table.columns) {
-    cells.front().push_back(column.name + ", " + column.unit);
-  }
+  for (const TableColumn& column : table.columns) cells.front().push_back(ColumnHeading(column));
   cells.insert(cells.end(), table.rows.begin(), table.rows.end());
   return cells;
 }

@@ -3,7 +3,9 @@
 // Saturation tables: the calculation of the main window, repeated over a range of known
 // values, and the texts that carry a table or a result into other programs. No toolkit.
 
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +61,9 @@ struct TableColumn {
   std::string unit;
 };
 
+// A column's header cell: "name, unit".
+std::string ColumnHeading(const TableColumn& column);
+
 struct SaturationTable {
   // The known property, then every shown property but the known one, in table order.
   std::vector<TableColumn> columns;
@@ -79,6 +84,36 @@ struct TableOutcome {
   SaturationTable table;
 };
 
+// The rows of a table one known value at a time, for a writer that keeps none of them. Borrows
+// the objects (BorrowedProperties) for as long as it lives.
+class SaturationRows {
+ public:
+  // Reads the grid of known values and the columns with the objects' current Show and OutUnit.
+  explicit SaturationRows(const TableRequest& request);
+
+  // A refused request: then there are no rows.
+  const std::optional<std::string>& Error() const { return grid_.error; }
+  const std::vector<TableColumn>& Columns() const { return columns_; }
+  // The known values, in range or not.
+  const std::vector<std::string>& KnownTexts() const { return grid_.values; }
+  // The saturation pressure (MPa) of the known value `row`, and in `values` the shown
+  // properties' values in their OutUnit, one per column after the first (`values` holds as
+  // many); nothing for a value out of range.
+  std::optional<double> Compute(std::size_t row, std::span<double> values) const;
+  // The value of the column after the first numbered `index` (from 0) as the main window
+  // writes it.
+  std::string ValueText(std::size_t index, double value) const;
+  // Whether that column's value at `pressure` is an extrapolation (CalcOutcome).
+  bool Extrapolated(std::size_t index, double pressure) const;
+
+ private:
+  TableRequest request_;
+  BorrowedProperties borrowed_;  // gives the objects back when the rows are done
+  GridOutcome grid_;
+  std::vector<TableColumn> columns_;
+  std::vector<TSWProperty*> shown_;  // the objects of the columns after the first
+};
+
 // Computes a table with the objects' current Show and OutUnit. The objects' InUnit, Value
 // and ErrorMsg are as they were afterwards, so a window beside it sees no change.
 TableOutcome BuildSaturationTable(const TableRequest& request);
@@ -96,6 +131,8 @@ inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // Tab-separated lines, each ended by LF.
 std::string TabSeparated(const std::vector<std::vector<std::string>>& cells);
+// One line of TabSeparated, appended to `text`.
+void AppendTabSeparatedLine(std::string& text, std::span<const std::string_view> fields);
 // The field separator of a CSV with this decimal separator: ';' with the decimal comma.
 char CsvSeparator(char decimalSeparator);
 // CSV after RFC 4180 for a spreadsheet that reads numbers with `decimalSeparator`: quotes
@@ -105,9 +142,17 @@ char CsvSeparator(char decimalSeparator);
 // (LibreOffice's default) keeps each number whole.
 std::string CommaSeparated(const std::vector<std::vector<std::string>>& cells,
                            char decimalSeparator);
+// One line of CommaSeparated, appended to `text`.
+void AppendCommaSeparatedLine(std::string& text, std::span<const std::string_view> fields,
+                              char decimalSeparator);
 // Columns padded to their widths in characters, two blanks between them, each to the left or
 // (where `alignRight` says so) to the right; lines ended by LF, without trailing blanks.
 std::string AlignedColumns(const std::vector<std::vector<std::string>>& cells,
                            const std::vector<bool>& alignRight);
+// Column widths of AlignedColumns: each at least as wide as its field of `fields`.
+void WidenColumns(std::vector<std::size_t>& widths, std::span<const std::string_view> fields);
+// One line of AlignedColumns with the widths of all its lines, appended to `text`.
+void AppendAlignedLine(std::string& text, std::span<const std::string_view> fields,
+                       std::span<const std::size_t> widths, const std::vector<bool>& alignRight);
 
 }  // namespace mirelt

@@ -51,12 +51,14 @@ TEST_P(CliOutputTest, WritesAllWhenItCan) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryCommand, CliOutputTest,
-    testing::Values(OutputCase{{"State"}, {"state", "p", "1"}},
-                    OutputCase{{"Wet"}, {"wet", "p", "1", "--dryness", "0.5", "--format", "csv"}},
-                    // About 2 MB: more than any buffer, so the first writes fail part-way.
-                    OutputCase{{"LongTable"},
-                               {"table", "p", "0,001", "10", "0,001", "--decimal-comma"}},
-                    OutputCase{{"Help"}, {"--help"}}, OutputCase{{"Version"}, {"--version"}}),
+    testing::Values(
+        OutputCase{{"State"}, {"state", "p", "1"}},
+        OutputCase{{"Wet"}, {"wet", "p", "1", "--dryness", "0.5", "--format", "csv"}},
+        // About 2 MB: more than any buffer, so the first writes fail part-way.
+        OutputCase{{"LongTable"}, {"table", "p", "0,001", "10", "0,001", "--decimal-comma"}},
+        // Written while its rows are computed, not after them.
+        OutputCase{{"LongCsvTable"}, {"table", "p", "0.001", "10", "0.001", "--format", "csv"}},
+        OutputCase{{"Help"}, {"--help"}}, OutputCase{{"Version"}, {"--version"}}),
     CaseName());
 
 // The reason comes in the user's language, as the rest of the message: the C library's own

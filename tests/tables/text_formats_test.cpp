@@ -47,5 +47,18 @@ TEST(TextFormatsTest, AlignedByCharactersNotBytes) {
       "Энтропия воды     2,1384  кДж/(кг·К)\n");
 }
 
+// A line ends at its last character: left-aligned padding and empty cells leave no blanks.
+TEST(TextFormatsTest, AlignedLinesEndWithoutBlanks) {
+  const std::vector<std::tuple<Cells, std::vector<bool>, std::string>> cases{
+      {{{"Давление", "1"}, {"Температура", "453,04000"}},
+       {false, false},
+       "Давление     1\nТемпература  453,04000\n"},
+      {{{"a", ""}, {"", ""}, {"bbb", "c"}}, {true, false}, "  a\n\nbbb  c\n"}};
+  for (const auto& [cells, alignRight, text] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(AlignedColumns(cells, alignRight), text);
+  }
+}
+
 }  // namespace
 }  // namespace mirelt
