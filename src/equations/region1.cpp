@@ -4,6 +4,7 @@
 
 #include "equations/coef_table.h"
 #include "equations/equations.h"
+#include "equations/gas_constant.h"
 #include "equations/region1_coefficients.h"
 #include "equations/term_sums.h"
 
@@ -14,8 +15,6 @@ constexpr Extended kReducingPressure = kRegion1ReducingPressure;
 constexpr Extended kReducingTemperature = kRegion1ReducingTemperature;
 constexpr Extended kPiShift = kRegion1PiShift;
 constexpr Extended kTauShift = kRegion1TauShift;
-constexpr Extended kGasConstant = 0.461526L;           // kJ/(kg·K)
-constexpr Extended kGasConstantVolume = 0.000461526L;  // R / 1000: m³/kg from R·T/p, p in MPa
 
 Extended ShiftedPi() { return kPiShift - CurrentPi; }
 Extended ShiftedTau() { return CurrentTau - kTauShift; }

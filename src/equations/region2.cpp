@@ -4,6 +4,7 @@
 
 #include "equations/coef_table.h"
 #include "equations/equations.h"
+#include "equations/gas_constant.h"
 #include "equations/region2_coefficients.h"
 #include "equations/term_sums.h"
 
@@ -12,8 +13,6 @@ namespace {
 
 constexpr Extended kReducingTemperature = 540.0L;
 constexpr Extended kResidualTauShift = 0.5L;
-constexpr Extended kGasConstant = 0.461526L;           // kJ/(kg·K)
-constexpr Extended kGasConstantVolume = 0.000461526L;  // R / 1000: m³/kg from R·T/p, p in MPa
 
 constexpr int kFirstResidual = kRegion2IdealTerms;
 

@@ -4,6 +4,7 @@
 // equations library.
 
 #include "equations/extended.h"
+#include "equations/gas_constant.h"
 
 namespace mirelt {
 
@@ -14,8 +15,5 @@ struct RegionProperties {
   Extended volumeByPressure;       // (∂v/∂p)_T, m³/(kg·MPa)
   Extended speedOfSound;           // m/s; not a number where the extrapolation gives w² < 0
 };
-
-// The IF97 gas constant in J/(kg·K): w² = R·T·(…) comes out in m²/s².
-constexpr Extended kGasConstantForSound = 461.526L;
 
 }  // namespace mirelt

@@ -2,6 +2,7 @@
 #include <limits>
 #include <optional>
 
+#include "equations/equations.h"
 #include "regions/constants.h"
 #include "regions/region3_isotherm.h"
 #include "regions/regions.h"
@@ -26,7 +27,7 @@ bool Converged(const PressureSlope& at, Extended p) {
 // From a density above the saturated liquid's, where the isotherm is convex: the iterates
 // fall onto the root without overshooting.
 std::optional<Extended> LiquidDensity(Extended p, const Region3Isotherm& isotherm) {
-  Extended rho = 1 / Region1At(p, kRegion1HighestTemperature).volume;
+  Extended rho = 1 / Region1At(p, kRegions1And2HighestTemperature).volume;
   for (int step = 0; step < kMostSteps; ++step) {
     const PressureSlope at = isotherm.At(rho);
     if (Converged(at, p)) return rho;

@@ -72,7 +72,7 @@ class Isobar {
         pressure_(p),
         target_(value),
         kind_(kind),
-        liquidAtLowest_(pressure_ >= SatPressure(kLowestTemperatureOfIF97)) {}
+        liquidAtLowest_(pressure_ >= SatPressure(kLowestTemperature)) {}
 
   StateOutcome Solve() const;
 
@@ -109,8 +109,7 @@ class Isobar {
 
 // The value at 273.15 K.
 Extended Isobar::Lowest() const {
-  return liquidAtLowest_ ? Region1Value(kLowestTemperatureOfIF97)
-                         : Region2Value(kLowestTemperatureOfIF97);
+  return liquidAtLowest_ ? Region1Value(kLowestTemperature) : Region2Value(kLowestTemperature);
 }
 
 // The range at this pressure, from 273.15 K to the highest temperature IF97 has here.
@@ -118,13 +117,13 @@ Refusal Isobar::OutOfRange() const {
   const Extended lowest = Lowest();
   const Extended T = HighestTemperatureAt(p_);
   const Extended highest =
-      T > kRegion2HighestTemperature ? Value(Region5Caloric(pressure_, T)) : Region2Value(T);
+      T > kHighestTemperatureOfRegion2 ? Value(Region5Caloric(pressure_, T)) : Region2Value(T);
   return Refusal{kind_.refused, static_cast<double>(lowest), static_cast<double>(highest)};
 }
 
 // Whether the value lies below the one of 273.15 K; `start` is the backward temperature.
 bool Isobar::BelowRange(Extended start) const {
-  if (start >= kLowestTemperatureOfIF97 + kBackwardMargin) return false;
+  if (start >= kLowestTemperature + kBackwardMargin) return false;
   return !(target_ >= AsDouble(Lowest()));
 }
 
@@ -133,16 +132,16 @@ StateOutcome Isobar::Region1(Extended highest) const {
   if (BelowRange(start)) return OutOfRange();
   const auto cheap = [this](Extended T) { return Region1Caloric(pressure_, T); };
   const auto full = [this](Extended T) { return Region1At(pressure_, T); };
-  return SinglePhaseState(p_, 1,
-                          SolveOnIsobar(cheap, full, kind_.quantity, target_,
-                                        kLowestTemperatureOfIF97, highest, start));
+  return SinglePhaseState(
+      p_, 1,
+      SolveOnIsobar(cheap, full, kind_.quantity, target_, kLowestTemperature, highest, start));
 }
 
 // Region 2 up to 1073.15 K, where region 5 takes over: its value there is compared only when
 // region 5's own says the two are close.
 StateOutcome Isobar::Region2(Extended lowest) const {
   if (p_ > kHighestPressureOfRegion5 || !(target_ < *region5Bottom_ - kind_.region25Margin)) {
-    const Extended region2Top = Region2Value(kRegion2HighestTemperature);
+    const Extended region2Top = Region2Value(kHighestTemperatureOfRegion2);
     if (target_ > AsDouble(region2Top)) return Region5(region2Top);
   }
   const Extended start = kind_.region2Start(pressure_, target_);
@@ -151,19 +150,19 @@ StateOutcome Isobar::Region2(Extended lowest) const {
   const auto full = [this](Extended T) { return Region2At(pressure_, T); };
   return SinglePhaseState(p_, 2,
                           SolveOnIsobar(cheap, full, kind_.quantity, target_, lowest,
-                                        kRegion2HighestTemperature, start));
+                                        kHighestTemperatureOfRegion2, start));
 }
 
 // Region 5 has no backward equation: the start is the straight line between its ends, from
 // `bottom`, the value at 1073.15 K.
 StateOutcome Isobar::Region5(Extended bottom) const {
   if (p_ > kHighestPressureOfRegion5) return OutOfRange();
-  const Extended highestT = kHighestTemperatureOfIF97;
+  const Extended highestT = kHighestTemperature;
   const auto cheap = [this](Extended T) { return Region5Caloric(pressure_, T); };
   const auto full = [this](Extended T) { return Region5At(pressure_, T); };
   const Extended top = Value(cheap(highestT));
   if (!(target_ <= AsDouble(top))) return OutOfRange();
-  const Extended lowT = kRegion2HighestTemperature;
+  const Extended lowT = kHighestTemperatureOfRegion2;
   const Extended start = lowT + (target_ - bottom) / (top - bottom) * (highestT - lowT);
   return SinglePhaseState(
       p_, 5, SolveOnIsobar(cheap, full, kind_.quantity, target_, lowT, highestT, start));
@@ -189,7 +188,7 @@ State Isobar::Wet(const PhaseProperties& water, const PhaseProperties& steam, Ex
 // Between 16.529 MPa and the critical pressure: wet when the value lies between the region 3
 // saturated phases' at Tₛ(p). SR3's saturation pressure screens out most values first.
 std::optional<State> Isobar::Region3Wet() const {
-  if (!(pressure_ < kCriticalPressureOfIF97)) return std::nullopt;
+  if (!(pressure_ < kCriticalPressure)) return std::nullopt;
   if (!Within(target_, kind_.region3WetLowest, kind_.region3WetHighest)) return std::nullopt;
   if (pressure_ >= (1 + kSaturationScreen) * kind_.region3SaturationPressure(target_)) {
     return std::nullopt;
@@ -208,10 +207,10 @@ StateOutcome Isobar::Solve() const {
     // Water and most steam lie below this, far from region 5.
     region5Bottom_ = target_ < kind_.waterOrSteam
                          ? std::numeric_limits<Extended>::infinity()
-                         : Value(Region5Caloric(pressure_, kRegion2HighestTemperature));
+                         : Value(Region5Caloric(pressure_, kHighestTemperatureOfRegion2));
     if (target_ > *region5Bottom_ + kind_.region25Margin) return Region5(*region5Bottom_);
   }
-  if (!liquidAtLowest_) return Region2(kLowestTemperatureOfIF97);
+  if (!liquidAtLowest_) return Region2(kLowestTemperature);
   if (pressure_ <= SatPressure(kRegion1HighestTemperature)) {
     const Extended Ts = SatTemperature(pressure_);
     // One phase is compared first, the other only when the value lies beyond it.

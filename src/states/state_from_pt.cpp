@@ -12,12 +12,12 @@ namespace mirelt {
 StateOutcome StateFromPT(double p, double T) {
   if (const auto refusal = PressureRefusal(p)) return *refusal;
   const Extended highest = HighestTemperatureAt(p);
-  if (!Within(T, kLowestTemperatureOfIF97, highest)) {
+  if (!Within(T, kLowestTemperature, highest)) {
     return Refusal{RefusedValue::kTemperature, kLowestTemperature, static_cast<double>(highest)};
   }
   const Extended pressure = p;
   const Extended temperature = T;
-  if (temperature > kRegion2HighestTemperature) {
+  if (temperature > kHighestTemperatureOfRegion2) {
     return SinglePhaseState(p, 5, Region5At(pressure, temperature));
   }
   if (temperature <= kRegion1HighestTemperature) {

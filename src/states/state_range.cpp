@@ -8,7 +8,7 @@ std::optional<Refusal> PressureRefusal(double p) {
 }
 
 double HighestTemperatureAt(double p) {
-  return p <= kHighestPressureOfRegion5 ? kHighestTemperatureOfIF97 : kRegion2HighestTemperature;
+  return p <= kHighestPressureOfRegion5 ? kHighestTemperature : kHighestTemperatureOfRegion2;
 }
 
 }  // namespace mirelt

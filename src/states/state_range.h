@@ -7,19 +7,14 @@
 
 #include "equations/extended.h"
 #include "states/states.h"
+#include "transport/transport.h"
 
 namespace mirelt {
 
 // The boundaries are doubles, as the arguments are, so that a boundary typed exactly lies on
-// the side IF97 gives it (the double nearest 273.15 is below the extended one).
+// the side IF97 gives it (the double nearest 273.15 is below the extended one); so are those
+// of states.h and the critical point of transport.h.
 inline constexpr double kRegion1HighestTemperature = 623.15;  // K, also region 3's lowest
-inline constexpr double kRegion2HighestTemperature =
-    kHighestTemperatureOfRegion2;  // region 5 above
-inline constexpr double kLowestTemperatureOfIF97 = kLowestTemperature;
-inline constexpr double kHighestTemperatureOfIF97 = kHighestTemperature;
-inline constexpr double kCriticalTemperatureOfIF97 = 647.096;  // K
-inline constexpr double kCriticalPressureOfIF97 = 22.064;      // MPa
-inline constexpr double kCriticalDensityOfIF97 = 322;          // kg/m³
 
 // A pressure outside kLowestPressure … kHighestPressure, or not a number.
 std::optional<Refusal> PressureRefusal(double p);

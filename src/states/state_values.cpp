@@ -9,14 +9,14 @@ namespace {
 // supercritical whatever the region; region 3 otherwise by which side of the critical
 // density it lies.
 Phase PhaseOf(double p, int region, const PhaseProperties& phase) {
-  if (phase.temperature > kCriticalTemperatureOfIF97 && p > kCriticalPressureOfIF97) {
+  if (phase.temperature > kCriticalTemperature && p > kCriticalPressure) {
     return Phase::kSupercritical;
   }
   switch (region) {
     case 1:
       return Phase::kWater;
     case 3:
-      return phase.density > kCriticalDensityOfIF97 ? Phase::kWater : Phase::kSteam;
+      return phase.density > kCriticalDensity ? Phase::kWater : Phase::kSteam;
     default:
       return Phase::kSteam;
   }
