@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "app/application_look.h"
-#include "app/diagram_painter.h"
+#include "extension_windows/diagram_painter.h"
 #include "diagram/diagram.h"
 
 namespace mirelt {

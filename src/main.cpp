@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 
 #include "app/application_look.h"
 #include "app/main_form.h"
+#include "extension_windows/tool_window_set.h"
 
 namespace {
 
@@ -121,6 +123,7 @@ int main(int argc, char* argv[]) {
   PassHeldMessages();
   mirelt::LoadQtTranslations();
   mirelt::TMainForm mainForm;
+  mainForm.SetToolWindows(std::make_unique<mirelt::TToolWindowSet>(mainForm));
   mainForm.show();
   return application.exec();
 }

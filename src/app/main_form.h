@@ -2,10 +2,10 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <memory>
 #include <optional>
 
-#include "app/diagram_painter.h"
-#include "app/window_placement.h"
+#include "app/tool_windows.h"
 
 class QAction;
 class QComboBox;
@@ -20,9 +20,6 @@ namespace mirelt {
 
 class TOutputPanel;
 class TResultsGrid;
-class TTableForm;
-class TWetSteamForm;
-class TDiagramForm;
 
 // The main window "Насыщение": the known property, its value and unit, the results table and
 // the compute button, under the menu bar.
@@ -60,8 +57,10 @@ class TMainForm : public QMainWindow {
   void WetSteamItemClick();
   void DiagramItemClick();
 
-  // What `window`, about to open beside this one, must keep clear of.
-  Surroundings SurroundingsOf(const QWidget* window) const;
+  // The windows beyond this one; none until set, and then the menu items that open them
+  // do nothing.
+  void SetToolWindows(std::unique_ptr<ToolWindows> tools);
+  ToolWindows* Tools() const { return tools_.get(); }
 
   // Controls.
   QFrame* Bevel1;
@@ -130,17 +129,7 @@ class TMainForm : public QMainWindow {
   };
   std::optional<KnownValue> calculatedFor_;
 
-  // Made when first asked for, then kept.
-  TTableForm* tableForm_ = nullptr;
-  TWetSteamForm* wetSteamForm_ = nullptr;
-  TDiagramForm* diagramForm_ = nullptr;
-  // What the diagram shows: the saturation pressure of the last successful calculation, and
-  // the last state of the wet-steam window.
-  DiagramScene diagramScene_;
-  void UpdateDiagram();
-  // Opens a window beside this one, or brings it to the front.
-  template <typename Form>
-  void ShowBeside(Form*& form);
+  std::unique_ptr<ToolWindows> tools_;
 };
 
 }  // namespace mirelt

@@ -29,8 +29,7 @@ void TMainForm::Calculate() {
   calculatedFor_ = KnownValue{KnownName(), ValueBox->text(), BoxIndex->currentText()};
   ValueBox->setFocus();
   ValueBox->selectAll();
-  diagramScene_.isobarPressure = outcome.Pressure;
-  UpdateDiagram();
+  if (tools_) tools_->Calculated(outcome.Pressure);
 }
 
 void TMainForm::Error() { ShowError(this); }

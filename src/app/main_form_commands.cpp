@@ -45,7 +45,7 @@ void TMainForm::SetUnitSystem(int system, QAction* item) {
     entry.Object->OutUnit = entry.Object->GetUnit(system + 1);
   }
   Recalculate();
-  UpdateDiagram();
+  if (tools_) tools_->UnitSystemChanged();
 }
 
 void TMainForm::Recalculate() {

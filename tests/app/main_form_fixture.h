@@ -19,6 +19,7 @@
 #include "app/error_box.h"
 #include "app/main_form.h"
 #include "app/results_grid.h"
+#include "extension_windows/tool_window_set.h"
 #include "modal_answer.h"
 
 // Readable failure messages.
@@ -60,6 +61,9 @@ class MainFormTest : public ::testing::Test {
 
   void Start() {
     form = std::make_unique<TMainForm>();
+    auto windows = std::make_unique<TToolWindowSet>(*form);
+    tools = windows.get();
+    form->SetToolWindows(std::move(windows));
     form->show();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -135,6 +139,7 @@ class MainFormTest : public ::testing::Test {
   }
 
   std::unique_ptr<TMainForm> form;
+  TToolWindowSet* tools = nullptr;  // the form's
   int beeps = 0;
   bool beepBeforeShow = true;
 

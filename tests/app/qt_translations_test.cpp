@@ -10,7 +10,7 @@
 
 #include "app/about_box.h"
 #include "app/application_look.h"
-#include "app/diagram_form.h"
+#include "extension_windows/diagram_form.h"
 #include "app/test_form.h"
 #include "main_form_fixture.h"
 

@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QScreen>
 
-#include "app/diagram_form.h"
-#include "app/wet_steam_form.h"
+#include "extension_windows/diagram_form.h"
+#include "extension_windows/wet_steam_form.h"
 #include "main_form_fixture.h"
 
 namespace mirelt {
@@ -156,7 +156,7 @@ TEST_F(OpenWindowsTest, AWindowOpeningSeesTheOpenOnes) {
   Start();
   const QDialog* wet = OpenBeside<TWetSteamForm>(form->WetSteamItem);
   ASSERT_TRUE(wet);
-  const Surroundings around = form->SurroundingsOf(nullptr);
+  const Surroundings around = tools->SurroundingsOf(nullptr);
   EXPECT_EQ(around.others, std::vector<QRect>{wet->frameGeometry()});
   EXPECT_EQ(around.screens.front(), form->screen()->availableGeometry());
   EXPECT_TRUE(form->frameGeometry().contains(around.input));
@@ -165,7 +165,7 @@ TEST_F(OpenWindowsTest, AWindowOpeningSeesTheOpenOnes) {
   const QDialog* diagram = OpenBeside<TDiagramForm>(form->DiagramItem);
   ASSERT_TRUE(diagram);
   EXPECT_EQ(diagram->pos(), PlaceBeside(around, diagram->frameGeometry().size(), std::nullopt));
-  EXPECT_EQ(form->SurroundingsOf(diagram).others, std::vector<QRect>{wet->frameGeometry()});
+  EXPECT_EQ(tools->SurroundingsOf(diagram).others, std::vector<QRect>{wet->frameGeometry()});
 }
 
 // The windows of "Сервис": the menu item and the window's object name.
@@ -192,7 +192,7 @@ class ServiceWindowTest : public MainFormTest, public ::testing::WithParamInterf
   }
 
   QPoint BesideMain(const QDialog* window) const {
-    return PlaceBeside(form->SurroundingsOf(window), window->frameGeometry().size(), std::nullopt);
+    return PlaceBeside(tools->SurroundingsOf(window), window->frameGeometry().size(), std::nullopt);
   }
 };
 

@@ -1,4 +1,4 @@
-#include "app/diagram_painter.h"
+#include "extension_windows/diagram_painter.h"
 
 #include <QFontMetricsF>
 #include <QLocale>

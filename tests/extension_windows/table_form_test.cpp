@@ -14,9 +14,9 @@
 #include <utility>
 
 #include "app/extrapolation_look.h"
-#include "app/table_form.h"
-#include "app/table_model.h"
-#include "main_form_fixture.h"
+#include "extension_windows/table_form.h"
+#include "extension_windows/table_model.h"
+#include "app/main_form_fixture.h"
 #include "properties/properties.h"
 
 namespace mirelt {

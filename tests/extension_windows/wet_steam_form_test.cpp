@@ -4,8 +4,8 @@
 
 #include "app/extrapolation_look.h"
 #include "app/results_grid.h"
-#include "app/wet_steam_form.h"
-#include "main_form_fixture.h"
+#include "extension_windows/wet_steam_form.h"
+#include "app/main_form_fixture.h"
 #include "properties/properties.h"
 
 namespace mirelt {

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/diagram_form.h"
-#include "app/table_form.h"
-#include "main_form_fixture.h"
+#include "extension_windows/diagram_form.h"
+#include "extension_windows/table_form.h"
+#include "app/main_form_fixture.h"
 
 namespace mirelt {
 namespace {

@@ -14,10 +14,10 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 
-#include "app/diagram_form.h"
-#include "app/diagram_painter.h"
-#include "app/wet_steam_form.h"
-#include "main_form_fixture.h"
+#include "extension_windows/diagram_form.h"
+#include "extension_windows/diagram_painter.h"
+#include "extension_windows/wet_steam_form.h"
+#include "app/main_form_fixture.h"
 #include "support/table_case.h"
 
 namespace mirelt {

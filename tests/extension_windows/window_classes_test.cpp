@@ -1,7 +1,7 @@
-#include "app/diagram_form.h"
-#include "app/table_form.h"
-#include "app/wet_steam_form.h"
-#include "main_form_fixture.h"
+#include "extension_windows/diagram_form.h"
+#include "extension_windows/table_form.h"
+#include "extension_windows/wet_steam_form.h"
+#include "app/main_form_fixture.h"
 
 namespace mirelt {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/wet_steam_form.h"
+#include "extension_windows/wet_steam_form.h"
 
 #include <QComboBox>
 #include <QLabel>

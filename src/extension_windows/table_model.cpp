@@ -1,4 +1,4 @@
-#include "app/table_model.h"
+#include "extension_windows/table_model.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "app/diagram_form.h"
+#include "extension_windows/diagram_form.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "app/controls.h"
-#include "app/diagram_svg.h"
+#include "extension_windows/diagram_svg.h"
 #include "app/error_box.h"
 #include "app/gui_text.h"
 #include "diagram/diagram.h"

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <functional>
 
-#include "app/diagram_painter.h"
+#include "extension_windows/diagram_painter.h"
 
 class QIODevice;
 class QPushButton;

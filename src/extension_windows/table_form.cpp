@@ -1,4 +1,4 @@
-#include "app/table_form.h"
+#include "extension_windows/table_form.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,7 +21,7 @@
 #include "app/fonts.h"
 #include "app/gui_text.h"
 #include "app/labels.h"
-#include "app/table_model.h"
+#include "extension_windows/table_model.h"
 #include "app/unit_list.h"
 #include "platform/durable_replace.h"
 #include "tables/tables.h"

@@ -1,4 +1,4 @@
-#include "app/diagram_svg.h"
+#include "extension_windows/diagram_svg.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -7,7 +7,7 @@
 #include <QXmlStreamWriter>
 #include <vector>
 
-#include "app/diagram_painter.h"
+#include "extension_windows/diagram_painter.h"
 
 namespace mirelt {
 namespace {
