@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "states/states.h"
+
 namespace mirelt {
 
 inline constexpr std::string_view kDiagramTitle = "Диаграмма T–s";
@@ -64,6 +66,8 @@ struct DiagramScene {
     bool operator==(const Wet&) const = default;
   };
   std::optional<Wet> wet;
+  // The last state of the window "Вода и перегретый пар".
+  std::optional<State> state;
 
   bool operator==(const DiagramScene&) const = default;
 };

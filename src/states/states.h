@@ -39,6 +39,8 @@ struct State {
   double isochoricHeatCapacity = 0;
   double speedOfSound = 0;
   double densityByPressure = 0;  // (∂ρ/∂p)_T, kg/(m³·MPa)
+
+  bool operator==(const State&) const = default;
 };
 
 // The range a refused value left, in the unit of that value (MPa, K, kJ/kg, kJ/(kg·K)); for
