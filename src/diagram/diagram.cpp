@@ -13,7 +13,7 @@ namespace {
 constexpr double kTriplePoint = 273.16;              // K
 constexpr Extended kCriticalTemperature = 647.096L;  // K, IAPWS
 constexpr double kCriticalEntropy = 4.412;           // kJ/(kg·K), IAPWS
-constexpr double kHighestPressure = 22.129;          // MPa, the highest accepted known pressure
+constexpr double kHighestKnownPressure = 22.129;          // MPa, the highest accepted known pressure
 constexpr int kSamplesValid = 350;                   // 273.16 to 623.15 K, about one a kelvin
 constexpr int kSamplesExtrapolated = 120;            // 623.15 K to the top, five a kelvin
 
@@ -32,7 +32,7 @@ std::string_view EntropyAxisTitle(int unitSystem) {
 
 SaturationDome ComputeDome(int unitSystem) {
   SaturationDome dome;
-  const double top = static_cast<double>(SatTemperature(kHighestPressure));
+  const double top = static_cast<double>(SatTemperature(kHighestKnownPressure));
   const double limit = static_cast<double>(kRegions1And2HighestTemperature);
   for (int i = 0; i <= kSamplesValid; ++i) {
     dome.temperatures.push_back(kTriplePoint + (limit - kTriplePoint) * i / kSamplesValid);
