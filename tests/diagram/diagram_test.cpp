@@ -103,13 +103,15 @@ struct IsobarsCase {
 
 TEST(DiagramTest, IsobarsOfTheScene) {
   const IsobarsCase cases[] = {
-      {"nothing", {0, std::nullopt, std::nullopt}, {}},
-      {"main only", {0, 1.0, std::nullopt}, {{1.0, false}}},
-      {"wet at the same pressure", {0, 1.0, DiagramScene::Wet{1.0, 0.9}}, {{1.0, false}}},
+      {"nothing", {0, std::nullopt, std::nullopt, std::nullopt}, {}},
+      {"main only", {0, 1.0, std::nullopt, std::nullopt}, {{1.0, false}}},
+      {"wet at the same pressure",
+       {0, 1.0, DiagramScene::Wet{1.0, 0.9}, std::nullopt},
+       {{1.0, false}}},
       {"wet at another pressure",
-       {0, 1.0, DiagramScene::Wet{0.1, 0.9}},
+       {0, 1.0, DiagramScene::Wet{0.1, 0.9}, std::nullopt},
        {{1.0, false}, {0.1, true}}},
-      {"wet only", {1, std::nullopt, DiagramScene::Wet{0.1, 0.5}}, {{0.1, true}}},
+      {"wet only", {1, std::nullopt, DiagramScene::Wet{0.1, 0.5}, std::nullopt}, {{0.1, true}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
