@@ -29,7 +29,7 @@ void BM_ComputeDome(benchmark::State& state) {
 BENCHMARK(BM_ComputeDome)->Unit(benchmark::kMillisecond);
 
 void BM_PaintDiagram(benchmark::State& state) {
-  const DiagramScene scene{0, 1.0, DiagramScene::Wet{1.0, 0.9}};
+  const DiagramScene scene{0, 1.0, DiagramScene::Wet{1.0, 0.9}, std::nullopt};
   QImage picture(720, 504, QImage::Format_RGB32);
   DomeFor(0);
   for (auto _ : state) {
