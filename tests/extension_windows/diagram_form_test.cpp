@@ -14,10 +14,10 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 
+#include "app/main_form_fixture.h"
 #include "extension_windows/diagram_form.h"
 #include "extension_windows/diagram_painter.h"
 #include "extension_windows/wet_steam_form.h"
-#include "app/main_form_fixture.h"
 #include "support/table_case.h"
 
 namespace mirelt {
@@ -328,13 +328,14 @@ TEST_P(DiagramLayoutTest, LegendMatchesTheDrawingAndCoversNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scenes, DiagramLayoutTest,
-    testing::Values(LayoutCase{{"Nothing"}, {0, std::nullopt, std::nullopt}},
-                    LayoutCase{{"MainIsobar"}, {0, 1.0, std::nullopt}},
-                    LayoutCase{{"WetOnTheMainIsobar"}, {0, 1.0, DiagramScene::Wet{1.0, 0.9}}},
-                    LayoutCase{{"WetAtAnotherPressure"}, {0, 1.0, DiagramScene::Wet{0.1, 0.9}}},
-                    LayoutCase{{"WetOnly"}, {0, std::nullopt, DiagramScene::Wet{0.01, 0.2}}},
-                    LayoutCase{{"HighPressures"}, {0, 20.0, DiagramScene::Wet{15.0, 0.5}}},
-                    LayoutCase{{"Technical"}, {1, 1.0, DiagramScene::Wet{0.1, 0.9}}}),
+    testing::Values(
+        LayoutCase{{"Nothing"}, {0, std::nullopt, std::nullopt, std::nullopt}},
+        LayoutCase{{"MainIsobar"}, {0, 1.0, std::nullopt, std::nullopt}},
+        LayoutCase{{"WetOnTheMainIsobar"}, {0, 1.0, DiagramScene::Wet{1.0, 0.9}, std::nullopt}},
+        LayoutCase{{"WetAtAnotherPressure"}, {0, 1.0, DiagramScene::Wet{0.1, 0.9}, std::nullopt}},
+        LayoutCase{{"WetOnly"}, {0, std::nullopt, DiagramScene::Wet{0.01, 0.2}, std::nullopt}},
+        LayoutCase{{"HighPressures"}, {0, 20.0, DiagramScene::Wet{15.0, 0.5}, std::nullopt}},
+        LayoutCase{{"Technical"}, {1, 1.0, DiagramScene::Wet{0.1, 0.9}, std::nullopt}}),
     CaseName());
 
 // The notes, at the minimum size and larger: inside the plot, apart from each other, the axis
@@ -368,20 +369,21 @@ TEST_P(DiagramNoteTest, NotesStandClearOfTheDome) {
   EXPECT_FALSE(layout.extrapolationNote.intersects(layout.criticalPointNote));
 }
 
-const DiagramScene kTwoStates{0, 1.0, DiagramScene::Wet{0.1, 0.9}};
-const DiagramScene kTwoStatesTechnical{1, 1.0, DiagramScene::Wet{0.1, 0.9}};
+const DiagramScene kTwoStates{0, 1.0, DiagramScene::Wet{0.1, 0.9}, std::nullopt};
+const DiagramScene kTwoStatesTechnical{1, 1.0, DiagramScene::Wet{0.1, 0.9}, std::nullopt};
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, DiagramNoteTest,
-    testing::Values(NoteCase{{"Minimum"}, {0, 0}, kTwoStates},
-                    NoteCase{{"MinimumTechnical"}, {0, 0}, kTwoStatesTechnical},
-                    NoteCase{{"MinimumWithoutLegend"}, {0, 0}, {0, std::nullopt, std::nullopt}},
-                    NoteCase{{"MinimumWithoutLegendTechnical"}, {0, 0}, {1, 2.0, std::nullopt}},
-                    NoteCase{{"First"}, {240, 160}, kTwoStates},
-                    NoteCase{{"FirstTechnical"}, {240, 160}, kTwoStatesTechnical},
-                    NoteCase{{"NarrowAndTall"}, {0, 520}, kTwoStates},
-                    NoteCase{{"WideAndLow"}, {920, 0}, kTwoStatesTechnical},
-                    NoteCase{{"Large"}, {1120, 620}, kTwoStates}),
+    testing::Values(
+        NoteCase{{"Minimum"}, {0, 0}, kTwoStates},
+        NoteCase{{"MinimumTechnical"}, {0, 0}, kTwoStatesTechnical},
+        NoteCase{{"MinimumWithoutLegend"}, {0, 0}, {0, std::nullopt, std::nullopt, std::nullopt}},
+        NoteCase{{"MinimumWithoutLegendTechnical"}, {0, 0}, {1, 2.0, std::nullopt, std::nullopt}},
+        NoteCase{{"First"}, {240, 160}, kTwoStates},
+        NoteCase{{"FirstTechnical"}, {240, 160}, kTwoStatesTechnical},
+        NoteCase{{"NarrowAndTall"}, {0, 520}, kTwoStates},
+        NoteCase{{"WideAndLow"}, {920, 0}, kTwoStatesTechnical},
+        NoteCase{{"Large"}, {1120, 620}, kTwoStates}),
     CaseName());
 
 // A text element of an SVG document, with the font family it has or inherits.
