@@ -14,9 +14,9 @@
 #include <utility>
 
 #include "app/extrapolation_look.h"
+#include "app/main_form_fixture.h"
 #include "extension_windows/table_form.h"
 #include "extension_windows/table_model.h"
-#include "app/main_form_fixture.h"
 #include "properties/properties.h"
 
 namespace mirelt {
@@ -78,6 +78,23 @@ TEST_F(TableFormTest, OpensBesideTheMainWindow) {
   EXPECT_FALSE(table->BtnCopy->isEnabled());
   form->TableItem->trigger();
   EXPECT_EQ(ChildrenOf<TTableForm>().size(), 1u) << "one window, shown again";
+}
+
+// Tab walks the fields in the order they are read, then the table and the buttons under it.
+TEST_F(TableFormTest, TabGoesFromTheFieldsToTheTableAndTheButtons) {
+  Start();
+  TTableForm* table = OpenTable();
+  ASSERT_TRUE(table);
+  const std::vector<QWidget*> expected{
+      table->BoxName,  table->BoxIndex,  table->FromBox, table->ToBox,   table->StepBox,
+      table->BtnBuild, table->TableGrid, table->BtnCopy, table->BtnSave, table->BtnClose};
+  std::vector<QWidget*> chain;
+  QWidget* widget = table->BoxName;
+  do {
+    if (widget->focusPolicy() & Qt::TabFocus) chain.push_back(widget);
+    widget = widget->nextInFocusChain();
+  } while (widget != table->BoxName && chain.size() <= expected.size());
+  EXPECT_EQ(chain, expected);
 }
 
 TEST_F(TableFormTest, BuildsZeroToThreeHundredFiftyCelsius) {
