@@ -109,21 +109,25 @@ IsobarOutcome BuildIsobarTable(const IsobarRequest& request) {
   }
   IsobarRows rows(request, outcome);
   std::optional<SaturatedStatePair> saturated = SaturatedStates(p);
-  const auto crossedBelow = [&](double T) {
-    return saturated && saturated->water.temperature < T;
-  };
   if (saturated && !(Kelvin(request.from, request) <= saturated->water.temperature &&
                      saturated->water.temperature <= Kelvin(request.to, request))) {
     saturated.reset();
   }
+  // The two saturated states go before the first temperature above Tₛ; a temperature equal to
+  // it may be steam by the rounding of p, and goes after them then.
+  const auto steamSide = [&](double T, const StateOutcome& state) {
+    const double Ts = saturated->water.temperature;
+    const auto* single = std::get_if<State>(&state);
+    return T > Ts || (T == Ts && single && single->phase != Phase::kWater);
+  };
   std::optional<Refusal> leftOut;
   for (const std::string& text : grid.values) {
     const double T = Kelvin(text, request);
-    if (crossedBelow(T)) {
+    const StateOutcome state = StateFromPT(p, T);
+    if (saturated && steamSide(T, state)) {
       rows.AddSaturatedStates(*saturated);
       saturated.reset();
     }
-    const StateOutcome state = StateFromPT(p, T);
     if (const auto* refusal = std::get_if<Refusal>(&state)) {
       outcome.table.leftOut.push_back(text);
       if (!leftOut) leftOut = *refusal;
