@@ -16,10 +16,11 @@ int GridRefused(std::string_view message, std::span<const std::string> fields,
                                    kStepNotANumberMessage};
   constexpr std::array kNotGiven{kNoFromMessage, kNoToMessage, kNoStepMessage};
   if (const auto found = std::ranges::find(kNotANumber, message); found != kNotANumber.end()) {
-    return ValueRefused(message, SeparatorHint(fields[found - kNotANumber.begin()], decimalSeparator),
-                        err);
+    return ValueRefused(message,
+                        SeparatorHint(fields[found - kNotANumber.begin()], decimalSeparator), err);
   }
-  if (std::ranges::find(kNotGiven, message) != kNotGiven.end()) return ValueRefused(message, "", err);
+  if (std::ranges::find(kNotGiven, message) != kNotGiven.end())
+    return ValueRefused(message, "", err);
   // Beyond the limits of a table: the command line itself is right.
   err << MessageLine(message);
   return 2;

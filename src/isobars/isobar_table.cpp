@@ -59,8 +59,8 @@ class IsobarRows {
 
  private:
   void Add(const std::string& temperatureText, const State& state, std::string_view phase) {
-    const std::vector<StateRow> rows = StateRows(state, TransportOf(state), request_.unitSystem,
-                                                 request_.decimalSeparator);
+    const std::vector<StateRow> rows =
+        StateRows(state, TransportOf(state), request_.unitSystem, request_.decimalSeparator);
     std::vector<std::string> cells{temperatureText};
     std::vector<double> values;
     for (const std::string_view key : keys_) {

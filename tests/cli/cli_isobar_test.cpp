@@ -44,8 +44,7 @@ struct IsobarCase : TableCase {
 };
 
 IsobarRequest Request(std::string p, std::string pressureUnit, std::string unit, std::string from,
-                      std::string to, std::string step, int unitSystem = 0,
-                      char separator = '.') {
+                      std::string to, std::string step, int unitSystem = 0, char separator = '.') {
   IsobarRequest request;
   request.pressure = std::move(p);
   request.pressureUnit = std::move(pressureUnit);
@@ -60,7 +59,8 @@ IsobarRequest Request(std::string p, std::string pressureUnit, std::string unit,
 
 // The options of the request but its columns, which are the default.
 Words Options(const IsobarRequest& request) {
-  Words words{"--p-unit", request.pressureUnit, "--unit", request.temperatureUnit,
+  Words words{"--p-unit", request.pressureUnit,
+              "--unit",   request.temperatureUnit,
               "--system", request.unitSystem == 1 ? "tech" : "si"};
   if (request.decimalSeparator == ',') words.push_back("--decimal-comma");
   return words;
@@ -77,8 +77,8 @@ TEST_P(CliIsobarPointTest, CellsAreThePointRows) {
   ASSERT_FALSE(outcome.error);
   ASSERT_TRUE(outcome.crossing.has_value());
   const SaturationTable& table = outcome.table;
-  const double p = ReadTypedValue(StateQuantity::kPressure, request.pressure,
-                                  request.pressureUnit, request.decimalSeparator)
+  const double p = ReadTypedValue(StateQuantity::kPressure, request.pressure, request.pressureUnit,
+                                  request.decimalSeparator)
                        .value;
   const double Ts = SaturatedStates(p)->water.temperature;
   for (std::size_t row = 0; row < table.rows.size(); ++row) {
@@ -115,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CliIsobarPointTest,
     testing::Values(
         IsobarCase{{"CelsiusSi"}, Request("13", kMegapascal, kCelsius, "100", "600", "50"), {}},
-        IsobarCase{{"KelvinTechnical"}, Request("13", kMegapascal, kKelvin, "300", "900", "100", 1), {}},
+        IsobarCase{
+            {"KelvinTechnical"}, Request("13", kMegapascal, kKelvin, "300", "900", "100", 1), {}},
         // Region 3 on both sides of the line.
         IsobarCase{{"Region3KelvinSi"}, Request("20", kMegapascal, kKelvin, "630", "650", "5"), {}},
         IsobarCase{{"BarCelsiusTechnicalComma"},
@@ -148,7 +149,7 @@ TEST_P(CliIsobarOutputTest, IsTheLibrarysTable) {
   const IsobarCase& row = GetParam();
   const IsobarOutcome outcome = BuildIsobarTable(row.request);
   ASSERT_FALSE(outcome.error);
-  Words arguments{"isobar", "p", row.request.pressure, row.request.from, row.request.to,
+  Words arguments{"isobar",        "p", row.request.pressure, row.request.from, row.request.to,
                   row.request.step};
   const Words options = Options(row.request);
   arguments.insert(arguments.end(), options.begin(), options.end());
@@ -171,18 +172,18 @@ INSTANTIATE_TEST_SUITE_P(
         IsobarCase{{"TextNoHeaderTechnical"},
                    Request("1", kMegapascal, kKelvin, "273.15", "1173.15", "0.25", 1),
                    {"--no-header"}},
-        IsobarCase{{"Csv"},
-                   Request("13", kMegapascal, kCelsius, "100", "600", "10"),
-                   {"--format", "csv"}},
+        IsobarCase{
+            {"Csv"}, Request("13", kMegapascal, kCelsius, "100", "600", "10"), {"--format", "csv"}},
         IsobarCase{{"CsvDecimalCommaByteOrderMark"},
                    Request("0,1", kMegapascal, kCelsius, "0", "200", "2,5", 0, ','),
                    {"--format", "csv", "--bom"}},
         IsobarCase{{"TsvNoHeader"},
                    Request("20", kMegapascal, kKelvin, "600", "700", "1"),
                    {"--format", "tsv", "--no-header"}},
-        IsobarCase{{"TsvChosenColumns"},
-                   WithColumns(Request("5", kBar, kCelsius, "100", "200", "5"), {"phase", "p", "h", "pr"}),
-                   {"--format", "tsv", "--show", "pr,T,Давление,h,phase"}},
+        IsobarCase{
+            {"TsvChosenColumns"},
+            WithColumns(Request("5", kBar, kCelsius, "100", "200", "5"), {"phase", "p", "h", "pr"}),
+            {"--format", "tsv", "--show", "pr,T,Давление,h,phase"}},
         IsobarCase{{"AllColumns"},
                    WithColumns(Request("25", kMegapascal, kKelvin, "600", "900", "10"),
                                {IsobarColumnKeys().begin(), IsobarColumnKeys().end()}),
@@ -195,8 +196,8 @@ TEST(CliIsobarFullPrecisionTest, ReadsBackToTheLibrarysValues) {
   const IsobarRequest request = Request("13", kMegapascal, kCelsius, "300", "400", "25");
   const IsobarOutcome outcome = BuildIsobarTable(request);
   ASSERT_TRUE(outcome.crossing.has_value());
-  Words arguments{"isobar", "p", "13", "300", "400", "25", "--unit", kCelsius,
-                  "--format",  "tsv", "--no-header", "--precision", "full"};
+  Words arguments{"isobar", "p",        "13",  "300",         "400",         "25",  "--unit",
+                  kCelsius, "--format", "tsv", "--no-header", "--precision", "full"};
   const ProcessResult result = RunCli(arguments);
   ASSERT_EQ(result.status, 0) << result.err;
   std::istringstream lines(result.out);
@@ -208,8 +209,8 @@ TEST(CliIsobarFullPrecisionTest, ReadsBackToTheLibrarysValues) {
     for (std::string field; std::getline(cells, field, '\t');) fields.push_back(field);
     ASSERT_EQ(fields.size(), outcome.table.columns.size());
     const bool saturated = row == outcome.crossing->row || row == outcome.crossing->row + 1;
-    EXPECT_EQ(fields[0], saturated ? Shortest(outcome.crossing->temperature)
-                                   : outcome.table.rows[row][0]);
+    EXPECT_EQ(fields[0],
+              saturated ? Shortest(outcome.crossing->temperature) : outcome.table.rows[row][0]);
     for (std::size_t i = 1; i < fields.size(); ++i) {
       const double value = outcome.table.values[row][i - 1];
       EXPECT_EQ(fields[i], std::isnan(value) ? outcome.table.rows[row][i] : Shortest(value));
@@ -239,7 +240,8 @@ TEST_P(CliIsobarFaultTest, IsToldAsByPointOrTable) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliIsobarFaultTest,
     testing::Values(
-        SameFaultCase{{"NoPressure"}, {"isobar", "p", "", "0", "1", "1"}, {"point", "p", "", "T", "300"}},
+        SameFaultCase{
+            {"NoPressure"}, {"isobar", "p", "", "0", "1", "1"}, {"point", "p", "", "T", "300"}},
         SameFaultCase{{"PressureNotANumber"},
                       {"isobar", "p", "1,5", "0", "1", "1"},
                       {"point", "p", "1,5", "T", "300"}},
@@ -249,8 +251,10 @@ INSTANTIATE_TEST_SUITE_P(
         SameFaultCase{{"FromNotANumber"},
                       {"isobar", "p", "1", "1,5", "10", "1"},
                       {"table", "T", "1,5", "10", "1"}},
-        SameFaultCase{{"NoStep"}, {"isobar", "p", "1", "0", "10", ""}, {"table", "T", "0", "10", ""}},
-        SameFaultCase{{"StepZero"}, {"isobar", "p", "1", "0", "10", "0"}, {"table", "T", "0", "10", "0"}},
+        SameFaultCase{
+            {"NoStep"}, {"isobar", "p", "1", "0", "10", ""}, {"table", "T", "0", "10", ""}},
+        SameFaultCase{
+            {"StepZero"}, {"isobar", "p", "1", "0", "10", "0"}, {"table", "T", "0", "10", "0"}},
         SameFaultCase{{"TooManyRows"},
                       {"isobar", "p", "1", "0", "1000", "0.01"},
                       {"table", "T", "0", "1000", "0.01"}},
@@ -268,7 +272,8 @@ TEST(CliIsobarLeftOutTest, NamesEachAndTheRange) {
             "Температура, К  Энтальпия, кДж/кг\n"
             "          1000           3643.766\n"
             "          1050           3807.243\n");
-  const std::string outOfRange = ": Значение входной величины не соответствует допустимому диапазону\n";
+  const std::string outOfRange =
+      ": Значение входной величины не соответствует допустимому диапазону\n";
   EXPECT_EQ(result.err, "mirelt-cli: 1100" + outOfRange + "mirelt-cli: 1150" + outOfRange +
                             "mirelt-cli: 1200" + outOfRange +
                             "Температура должна лежать в пределах от 273.15 до 1073.15 К\n");

@@ -60,7 +60,7 @@ void ExpectWaterCrossingSteam(const IsobarOutcome& outcome) {
   ASSERT_LT(at + 1, phases.size());
   for (std::size_t row = 0; row < phases.size(); ++row) {
     SCOPED_TRACE(testing::Message() << "row " << row);
-    const std::string expected = row < at       ? "вода"
+    const std::string expected = row < at        ? "вода"
                                  : row == at     ? std::string(kBoilingWaterText)
                                  : row == at + 1 ? std::string(kDrySteamText)
                                                  : "перегретый пар";
@@ -227,9 +227,12 @@ IsobarRequest WithComma(IsobarRequest request) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, IsobarRefusalTest,
     testing::Values(
-        RefusalCase{{"NoPressure"}, Request("", "0", "10", "1"), std::string(kNoValueMessage), true},
         RefusalCase{
-            {"PressureNotANumber"}, Request("1,5", "0", "10", "1"), std::string(kNotANumberMessage), true},
+            {"NoPressure"}, Request("", "0", "10", "1"), std::string(kNoValueMessage), true},
+        RefusalCase{{"PressureNotANumber"},
+                    Request("1,5", "0", "10", "1"),
+                    std::string(kNotANumberMessage),
+                    true},
         RefusalCase{{"PressureOutOfRange"},
                     WithComma(Request("200", "0", "10", "1")),
                     "Давление должно лежать в пределах от 0,000000001 до 100 МПа",
@@ -239,12 +242,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "Давление должно лежать в пределах от 0.000000001 до 100 МПа",
                     true},
         // The pressure comes first, as it comes first on the command line.
-        RefusalCase{{"PressureBeforeTheGrid"}, Request("x", "", "10", "1"), std::string(kNotANumberMessage), true},
+        RefusalCase{{"PressureBeforeTheGrid"},
+                    Request("x", "", "10", "1"),
+                    std::string(kNotANumberMessage),
+                    true},
         RefusalCase{{"NoFrom"}, Request("1", "", "10", "1"), std::string(kNoFromMessage), false},
-        RefusalCase{
-            {"StepNotANumber"}, Request("1", "0", "10", "a"), std::string(kStepNotANumberMessage), false},
-        RefusalCase{
-            {"StepZero"}, Request("1", "0", "10", "0"), std::string(kStepNotPositiveMessage), false},
+        RefusalCase{{"StepNotANumber"},
+                    Request("1", "0", "10", "a"),
+                    std::string(kStepNotANumberMessage),
+                    false},
+        RefusalCase{{"StepZero"},
+                    Request("1", "0", "10", "0"),
+                    std::string(kStepNotPositiveMessage),
+                    false},
         RefusalCase{
             {"FromAboveTo"}, Request("1", "10", "0", "1"), std::string(kFromAboveToMessage), false},
         RefusalCase{{"TenThousandAndOneRows"},

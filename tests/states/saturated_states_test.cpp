@@ -31,13 +31,13 @@ TEST(SaturatedStatesTest, AreTheEndsOfWetSteam) {
     const int region = p <= 16.529 ? 1 : 3;
     EXPECT_EQ(pair->water.region, region);
     EXPECT_EQ(pair->steam.region, region == 1 ? 2 : 3);
-    for (const auto& [phase, state, dryness] :
-         {std::tuple{Phase::kWater, pair->water, 0.0}, std::tuple{Phase::kSteam, pair->steam, 1.0}}) {
+    for (const auto& [phase, state, dryness] : {std::tuple{Phase::kWater, pair->water, 0.0},
+                                                std::tuple{Phase::kSteam, pair->steam, 1.0}}) {
       EXPECT_EQ(state.phase, phase);
       EXPECT_EQ(state.pressure, p);
       EXPECT_EQ(state.temperature, Ts);
-      for (const State& end : {WetEnd(StateFromPH(p, state.enthalpy)),
-                               WetEnd(StateFromPS(p, state.entropy))}) {
+      for (const State& end :
+           {WetEnd(StateFromPH(p, state.enthalpy)), WetEnd(StateFromPS(p, state.entropy))}) {
         EXPECT_EQ(end.phase, Phase::kWetSteam);
         EXPECT_EQ(end.dryness, dryness);
         ExpectNearRelative(end.enthalpy, state.enthalpy, 1e-12);
@@ -69,9 +69,9 @@ TEST(SaturatedStatesTest, AgreeWithTheSaturationFunctions) {
 
 // No saturation line from the critical pressure up, and for a pressure refused.
 TEST(SaturatedStatesTest, NoneWhereTheIsobarMeetsNoSaturationLine) {
-  for (const double p : {22.064, 25.0, 100.0, 0.0006, 0.0, 101.0, -1.0,
-                         std::numeric_limits<double>::quiet_NaN(),
-                         std::numeric_limits<double>::infinity()}) {
+  for (const double p :
+       {22.064, 25.0, 100.0, 0.0006, 0.0, 101.0, -1.0, std::numeric_limits<double>::quiet_NaN(),
+        std::numeric_limits<double>::infinity()}) {
     SCOPED_TRACE(testing::Message() << p << " MPa");
     EXPECT_FALSE(SaturatedStates(p).has_value());
   }
