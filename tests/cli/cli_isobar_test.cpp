@@ -11,6 +11,7 @@
 #include "cli_process.h"
 #include "isobars/isobars.h"
 #include "support/table_case.h"
+#include "values_by_name.h"
 
 namespace mirelt {
 namespace {
@@ -27,17 +28,6 @@ std::string Shortest(double value) {
   return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
-// The rows of `point --format tsv`: value by name.
-std::map<std::string, std::string> PointValues(const std::string& tsv) {
-  std::map<std::string, std::string> values;
-  std::istringstream lines(tsv);
-  for (std::string line; std::getline(lines, line);) {
-    const std::size_t tab = line.find('\t');
-    values[line.substr(0, tab)] = line.substr(tab + 1, line.find('\t', tab + 1) - tab - 1);
-  }
-  return values;
-}
-
 struct IsobarCase : TableCase {
   IsobarRequest request;
   Words options;  // the same request's options on the command line
@@ -45,16 +35,8 @@ struct IsobarCase : TableCase {
 
 IsobarRequest Request(std::string p, std::string pressureUnit, std::string unit, std::string from,
                       std::string to, std::string step, int unitSystem = 0, char separator = '.') {
-  IsobarRequest request;
-  request.pressure = std::move(p);
-  request.pressureUnit = std::move(pressureUnit);
-  request.temperatureUnit = std::move(unit);
-  request.from = std::move(from);
-  request.to = std::move(to);
-  request.step = std::move(step);
-  request.unitSystem = unitSystem;
-  request.decimalSeparator = separator;
-  return request;
+  return {std::move(p),  std::move(pressureUnit), std::move(unit), std::move(from),
+          std::move(to), std::move(step),         separator,       unitSystem};
 }
 
 // The options of the request but its columns, which are the default.
@@ -97,7 +79,7 @@ TEST_P(CliIsobarPointTest, CellsAreThePointRows) {
     arguments.insert(arguments.end(), {"--format", "tsv"});
     const ProcessResult point = RunCli(arguments);
     ASSERT_EQ(point.status, 0) << point.err;
-    const auto values = PointValues(point.out);
+    const auto values = ValuesByName(point.out);
     for (std::size_t column = 1; column < table.columns.size(); ++column) {
       const std::string& name = table.columns[column].name;
       SCOPED_TRACE(name);

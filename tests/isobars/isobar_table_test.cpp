@@ -17,17 +17,13 @@ namespace mirelt {
 namespace {
 
 const std::string kCelsius{QuantityUnits(StateQuantity::kTemperature)[1]};
+const std::string kMegapascal{QuantityUnits(StateQuantity::kPressure)[0]};
 
+// In МПа, with the decimal point and SI rows.
 IsobarRequest Request(std::string pressure, std::string from, std::string to, std::string step,
                       std::string unit = kCelsius) {
-  IsobarRequest request;
-  request.pressure = std::move(pressure);
-  request.temperatureUnit = std::move(unit);
-  request.from = std::move(from);
-  request.to = std::move(to);
-  request.step = std::move(step);
-  request.decimalSeparator = '.';
-  return request;
+  return {std::move(pressure), kMegapascal, std::move(unit), std::move(from), std::move(to),
+          std::move(step),     '.'};
 }
 
 IsobarOutcome Built(const IsobarRequest& request) {
