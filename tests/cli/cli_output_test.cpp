@@ -58,6 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         OutputCase{{"LongTable"}, {"table", "p", "0,001", "10", "0,001", "--decimal-comma"}},
         // Written while its rows are computed, not after them.
         OutputCase{{"LongCsvTable"}, {"table", "p", "0.001", "10", "0.001", "--format", "csv"}},
+        // About 6 MB of aligned text, written after its rows are computed.
+        OutputCase{{"LongIsobar"}, {"isobar", "p", "1", "273.15", "1173.15", "0.1"}},
         OutputCase{{"Help"}, {"--help"}}, OutputCase{{"Version"}, {"--version"}}),
     CaseName());
 

@@ -8,22 +8,12 @@
 
 #include "cli_process.h"
 #include "support/table_case.h"
+#include "values_by_name.h"
 
 namespace mirelt {
 namespace {
 
 using Words = std::vector<std::string>;
-
-// Rows of name, value and unit, by name.
-std::map<std::string, std::string> ValuesByName(const std::string& tsv) {
-  std::map<std::string, std::string> values;
-  std::istringstream lines(tsv);
-  for (std::string line; std::getline(lines, line);) {
-    const std::size_t tab = line.find('\t');
-    values[line.substr(0, tab)] = line.substr(tab + 1, line.find('\t', tab + 1) - tab - 1);
-  }
-  return values;
-}
 
 struct CheckValue {
   std::string name;
