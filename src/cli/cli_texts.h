@@ -8,7 +8,7 @@
 namespace mirelt {
 
 inline constexpr std::string_view kNoCommandMessage =
-    "не указана команда: state, table, wet или point";
+    "не указана команда: state, table, wet, point или isobar";
 inline constexpr std::string_view kUnknownCommandMessage = "неизвестная команда: ";
 inline constexpr std::string_view kMissingArgumentsMessage = "не хватает аргументов";
 inline constexpr std::string_view kExtraArgumentMessage = "лишний аргумент: ";
@@ -24,7 +24,7 @@ inline constexpr std::string_view kMixtureOnlyForWetMessage =
     "величины смеси задаются только для команды wet";
 inline constexpr std::string_view kBadFormatMessage = "--format: ожидается text, csv или tsv";
 inline constexpr std::string_view kNoHeaderOnlyForTableMessage =
-    "--no-header: только для команды table";
+    "--no-header: только для команд table и isobar";
 inline constexpr std::string_view kFullPrecision = "full";
 inline constexpr std::string_view kBadPrecisionMessage = "--precision: ожидается full";
 inline constexpr std::string_view kByteOrderMarkNotForTextMessage =
@@ -32,11 +32,12 @@ inline constexpr std::string_view kByteOrderMarkNotForTextMessage =
 inline constexpr std::string_view kNothingShownMessage =
     "--show: кроме известного свойства выводить нечего";
 inline constexpr std::string_view kShowNotForWetMessage =
-    "--show: только для команд state, table и point";
+    "--show: только для команд state, table, point и isobar";
 inline constexpr std::string_view kPressureUnitOnlyForPointMessage =
-    "--p-unit: только для команды point";
+    "--p-unit: только для команд point и isobar";
 inline constexpr std::string_view kUnknownPointKeyMessage = "неизвестная величина для point: ";
 inline constexpr std::string_view kNoPointPressureMessage = "для point не задано давление p";
+inline constexpr std::string_view kNoIsobarPressureMessage = "для isobar не задано давление p";
 
 // The second line under "Введенное выражение не число" when the text reads with the other
 // decimal separator.
@@ -51,9 +52,9 @@ std::string MessageLine(std::string_view message, std::string_view where = "");
 // "mirelt-cli: предупреждение: выше 623,15 К …", after `where` ("17: ") in a table, with the
 // output's decimal separator.
 std::string ExtrapolatedWarning(std::string_view where, char decimalSeparator);
-// "mirelt-cli: предупреждение: выше 1173,15 К вязкость и теплопроводность …", with the
-// output's decimal separator.
-std::string TransportExtrapolatedWarning(char decimalSeparator);
+// "mirelt-cli: предупреждение: выше 1173,15 К вязкость и теплопроводность …", after `where`
+// ("1200: ") in a table, with the output's decimal separator.
+std::string TransportExtrapolatedWarning(char decimalSeparator, std::string_view where = "");
 // The second line under a value out of range: "допустимо: от FROM до TO UNIT".
 std::string AcceptedRangeText(std::string_view from, std::string_view to, std::string_view unit);
 

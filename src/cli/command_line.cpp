@@ -13,22 +13,25 @@
 #include "cli/escaped_text.h"
 #include "cli/point_arguments.h"
 #include "cli/property_keys.h"
+#include "isobars/isobars.h"
 #include "properties/properties.h"
 
 namespace mirelt {
 namespace {
 
-constexpr std::size_t kCommandCount = 4;
+constexpr std::size_t kCommandCount = 5;
 
 struct CommandArity {
   const char* name;
   Command command;
-  std::size_t arguments;  // KNOWN VALUE, KNOWN FROM TO STEP, or KEY VALUE KEY VALUE
+  // KNOWN VALUE, KNOWN FROM TO STEP, KEY VALUE KEY VALUE, or p VALUE FROM TO STEP
+  std::size_t arguments;
 };
 constexpr CommandArity kCommands[kCommandCount] = {{"state", Command::kState, 2},
                                                    {"table", Command::kTable, 4},
                                                    {"wet", Command::kWet, 2},
-                                                   {"point", Command::kPoint, 4}};
+                                                   {"point", Command::kPoint, 4},
+                                                   {"isobar", Command::kIsobar, 5}};
 
 constexpr std::pair<const char*, MixtureQuantity> kMixtureOptions[] = {
     {"--dryness", MixtureQuantity::kDryness},
@@ -113,18 +116,15 @@ std::optional<std::string> UnitOf(StateQuantity quantity, const std::string& typ
   return unit;
 }
 
-// point: the pressure and the other value with their units.
-std::optional<UsageError> CheckPoint(const RawCommandLine& raw, CliRequest& request) {
-  auto read = ReadPointArguments(raw.arguments);
-  if (const auto* message = std::get_if<std::string>(&read)) return UsageError{*message};
-  const PointArguments& point = std::get<PointArguments>(read);
-  request.other = point.other;
-  request.values = {point.pressureText, point.otherText};
+// point and isobar: the pressure's unit, by --p-unit, and the other quantity's, by --unit; by
+// default the first of each.
+std::optional<UsageError> CheckStateUnits(const RawCommandLine& raw, StateQuantity other,
+                                          CliRequest& request) {
   request.pressureUnit = QuantityUnits(StateQuantity::kPressure).front();
-  request.unit = QuantityUnits(point.other).front();
+  request.unit = QuantityUnits(other).front();
   for (const auto& [typed, quantity, unit] :
        {std::tuple{raw.pressureUnit, StateQuantity::kPressure, &request.pressureUnit},
-        std::tuple{raw.unit.empty() ? std::nullopt : std::optional(raw.unit), point.other,
+        std::tuple{raw.unit.empty() ? std::nullopt : std::optional(raw.unit), other,
                    &request.unit}}) {
     if (!typed) continue;
     const auto canonical = UnitOf(quantity, *typed);
@@ -135,8 +135,26 @@ std::optional<UsageError> CheckPoint(const RawCommandLine& raw, CliRequest& requ
   return std::nullopt;
 }
 
+// point: the pressure and the other value with their units.
+std::optional<UsageError> CheckPoint(const RawCommandLine& raw, CliRequest& request) {
+  auto read = ReadPointArguments(raw.arguments);
+  if (const auto* message = std::get_if<std::string>(&read)) return UsageError{*message};
+  const PointArguments& point = std::get<PointArguments>(read);
+  request.other = point.other;
+  request.values = {point.pressureText, point.otherText};
+  return CheckStateUnits(raw, point.other, request);
+}
+
+// isobar: p and its value, then the temperature's FROM TO STEP.
+std::optional<UsageError> CheckIsobar(const RawCommandLine& raw, CliRequest& request) {
+  if (raw.arguments[0] != "p") return UsageError{std::string(kNoIsobarPressureMessage)};
+  request.values.assign(raw.arguments.begin() + 1, raw.arguments.end());
+  return CheckStateUnits(raw, StateQuantity::kTemperature, request);
+}
+
 std::optional<UsageError> CheckKnown(const RawCommandLine& raw, CliRequest& request) {
   if (raw.command == Command::kPoint) return CheckPoint(raw, request);
+  if (raw.command == Command::kIsobar) return CheckIsobar(raw, request);
   if (raw.pressureUnit) return UsageError{std::string(kPressureUnitOnlyForPointMessage)};
   const auto known = FindProperty(raw.arguments[0]);
   if (!known) return UsageError{std::string(kUnknownPropertyMessage) + Escaped(raw.arguments[0])};
@@ -164,7 +182,7 @@ std::optional<UsageError> CheckChoices(const RawCommandLine& raw, CliRequest& re
   } else {
     return UsageError{std::string(kBadFormatMessage)};
   }
-  if (raw.noHeader && request.command != Command::kTable) {
+  if (raw.noHeader && request.command != Command::kTable && request.command != Command::kIsobar) {
     return UsageError{std::string(kNoHeaderOnlyForTableMessage)};
   }
   request.header = !raw.noHeader;
@@ -203,9 +221,25 @@ std::optional<UsageError> CheckPointShown(const RawCommandLine& raw, CliRequest&
   return std::nullopt;
 }
 
+// isobar: the listed rows of point that have a column, by default all but p; T is the first
+// column whatever the list says.
+std::optional<UsageError> CheckIsobarShown(const RawCommandLine& raw, CliRequest& request) {
+  if (!raw.show) {
+    request.pointRows.assign(DefaultIsobarColumns().begin(), DefaultIsobarColumns().end());
+    return std::nullopt;
+  }
+  if (auto error = CheckPointShown(raw, request)) return error;
+  std::erase_if(request.pointRows, [](std::string_view key) {
+    return std::ranges::find(IsobarColumnKeys(), key) == IsobarColumnKeys().end();
+  });
+  if (request.pointRows.empty()) return UsageError{std::string(kNothingShownMessage)};
+  return std::nullopt;
+}
+
 // The listed properties; "all" anywhere in the list shows every one.
 std::optional<UsageError> CheckShown(const RawCommandLine& raw, CliRequest& request) {
   if (request.command == Command::kPoint) return CheckPointShown(raw, request);
+  if (request.command == Command::kIsobar) return CheckIsobarShown(raw, request);
   if (!raw.show) return std::nullopt;
   // Wet steam has rows of its own.
   if (request.command == Command::kWet) return UsageError{std::string(kShowNotForWetMessage)};
@@ -264,7 +298,7 @@ CommandLine Checked(const RawCommandLine& raw) {
     if (auto error = check(raw, request)) return *error;
   }
   request.decimalSeparator = raw.decimalComma ? ',' : '.';
-  if (request.command != Command::kPoint) {
+  if (request.command != Command::kPoint && request.command != Command::kIsobar) {
     request.values.assign(raw.arguments.begin() + 1, raw.arguments.end());
   }
   return request;

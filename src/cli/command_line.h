@@ -13,7 +13,7 @@
 
 namespace mirelt {
 
-enum class Command { kState, kTable, kWet, kPoint };
+enum class Command { kState, kTable, kWet, kPoint, kIsobar };
 enum class OutputFormat { kText, kCsv, kTsv };
 
 struct CliRequest {
@@ -26,7 +26,7 @@ struct CliRequest {
   std::array<bool, kResultPropertyCount> shown{true, true, true, true, true,
                                                true, true, true, true};
   OutputFormat format = OutputFormat::kText;
-  bool header = true;          // table: the row of column names
+  bool header = true;          // table and isobar: the row of column names
   bool fullPrecision = false;  // shortest round-trip text of each double, not the window's digits
   bool byteOrderMark = false;  // UTF-8 byte-order mark before the output
   char decimalSeparator = '.';
@@ -36,7 +36,8 @@ struct CliRequest {
   std::string mixtureText;
   std::string mixtureUnit;
   // point: values holds the pressure, then the other value, typed in pressureUnit and unit;
-  // the keys of the rows to show, in row order.
+  // the keys of the rows to show, in row order. isobar: values holds the pressure, then
+  // FROM TO STEP of the temperature in unit; the keys of the columns after the temperature.
   StateQuantity other = StateQuantity::kTemperature;
   std::string pressureUnit;
   std::vector<std::string_view> pointRows;

@@ -1,15 +1,15 @@
 #include "cli/run.h"
 
-#include <algorithm>
-#include <array>
 #include <optional>
 #include <string_view>
 #include <utility>
 
 #include "cli/cli_texts.h"
 #include "cli/command_output.h"
+#include "cli/grid_refusal.h"
 #include "cli/number_texts.h"
 #include "cli/refusal_hints.h"
+#include "cli/run_isobar.h"
 #include "cli/run_point.h"
 #include "cli/table_output.h"
 #include "equations/equations.h"
@@ -101,21 +101,6 @@ int RunWet(const CliRequest& request, std::ostream& out, std::ostream& err) {
   return 0;
 }
 
-// A field of the table that is empty or not a number is a value's fault, as for `state`; all
-// else the grid refuses is beyond the limits of a table.
-bool IsFieldRefused(std::string_view message) {
-  constexpr std::array kFieldMessages{kNoFromMessage, kNoToMessage, kNoStepMessage};
-  return std::ranges::find(kFieldMessages, message) != kFieldMessages.end();
-}
-
-// The field of FROM, TO and STEP that a message calls no number, if any.
-const std::string* FieldNotANumber(std::string_view message, const CliRequest& request) {
-  constexpr std::array kMessages{kFromNotANumberMessage, kToNotANumberMessage,
-                                 kStepNotANumberMessage};
-  const auto found = std::ranges::find(kMessages, message);
-  return found == kMessages.end() ? nullptr : &request.values[found - kMessages.begin()];
-}
-
 // Under the values left out: the accepted range, once, when one of them lies outside it.
 std::string LeftOutHint(const std::vector<std::string>& leftOut, const CliRequest& request) {
   if (leftOut.empty()) return {};
@@ -132,15 +117,7 @@ int RunTable(const CliRequest& request, std::ostream& out, std::ostream& err) {
       WriteTable({request.known, request.unit, request.values[0], request.values[1],
                   request.values[2], request.decimalSeparator},
                  request, out);
-  if (table.error) {
-    if (const std::string* field = FieldNotANumber(*table.error, request)) {
-      return ValueRefused(*table.error, SeparatorHint(*field, request.decimalSeparator), err);
-    }
-    if (IsFieldRefused(*table.error)) return ValueRefused(*table.error, "", err);
-    // Beyond the limits of a table: the command line itself is right.
-    err << MessageLine(*table.error);
-    return 2;
-  }
+  if (table.error) return GridRefused(*table.error, request.values, request.decimalSeparator, err);
   for (const std::string& value : table.leftOut) {
     err << MessageLine(kOutOfRangeMessage, value + ": ");
   }
@@ -154,8 +131,10 @@ int RunTable(const CliRequest& request, std::ostream& out, std::ostream& err) {
 }  // namespace
 
 int Run(const CliRequest& request, std::ostream& out, std::ostream& err) {
-  // A single-phase state needs none of the saturation objects.
-  if (request.command != Command::kPoint) SetUpProperties(request);
+  // Single-phase states need none of the saturation objects.
+  if (request.command != Command::kPoint && request.command != Command::kIsobar) {
+    SetUpProperties(request);
+  }
   switch (request.command) {
     case Command::kTable:
       return RunTable(request, out, err);
@@ -163,6 +142,8 @@ int Run(const CliRequest& request, std::ostream& out, std::ostream& err) {
       return RunWet(request, out, err);
     case Command::kPoint:
       return RunPoint(request, out, err);
+    case Command::kIsobar:
+      return RunIsobar(request, out, err);
     case Command::kState:
       break;
   }

@@ -12,9 +12,6 @@
 namespace mirelt {
 namespace {
 
-// The rows that rest on the viscosity and thermal conductivity.
-constexpr std::string_view kTransportKeys[] = {"mu", "k", "nu", "a", "pr"};
-
 StateOutcome StateFrom(StateQuantity other, double p, double value) {
   switch (other) {
     case StateQuantity::kEnthalpy:
@@ -74,8 +71,7 @@ int RunPoint(const CliRequest& request, std::ostream& out, std::ostream& err) {
   const std::vector<StateRow> rows =
       StateRows(state, TransportOf(state), request.unitSystem, request.decimalSeparator);
   WriteCells(RowCells(rows, request), request, {false, true, false}, out);
-  const bool transportShown = std::ranges::any_of(
-      kTransportKeys, [&](std::string_view key) { return Shown(request, key); });
+  const bool transportShown = std::ranges::any_of(request.pointRows, IsTransportRow);
   if (state.phase != Phase::kWetSteam && transportShown && TransportExtrapolated(state)) {
     err << TransportExtrapolatedWarning(request.decimalSeparator);
   }

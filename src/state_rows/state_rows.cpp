@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -117,6 +118,8 @@ constexpr std::array<std::string_view, std::size(kRowKinds) + 1> kKeys = [] {
   return keys;
 }();
 
+constexpr std::string_view kTransportKeys[] = {"mu", "k", "nu", "a", "pr"};
+
 std::string_view PhaseText(Phase phase) {
   switch (phase) {
     case Phase::kWater:
@@ -160,6 +163,10 @@ std::string_view StateRowUnit(std::string_view key, int unitSystem) {
     if (kind.key == key) return unitSystem == 1 ? kind.technical : kind.si;
   }
   return {};
+}
+
+bool IsTransportRow(std::string_view key) {
+  return std::ranges::find(kTransportKeys, key) != std::end(kTransportKeys);
 }
 
 std::vector<StateRow> StateRows(const State& state, const std::optional<Transport>& transport,

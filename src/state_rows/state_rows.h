@@ -61,6 +61,10 @@ std::string_view StateRowName(std::string_view key);
 // one and for no such key.
 std::string_view StateRowUnit(std::string_view key, int unitSystem);
 
+// Whether the row with `key` rests on the viscosity and thermal conductivity, whose
+// correlations are extrapolated above 1173.15 K (TransportExtrapolated).
+bool IsTransportRow(std::string_view key);
+
 // The rows of `state` in a unit system (0 SI, 1 technical): the phase, p, T, x for wet steam
 // only, h, s, v, ρ, u, and for a single phase c_p, c_v, w and the rows of `transport`. Every
 // value in fixed point with at least five significant digits.

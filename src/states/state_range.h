@@ -16,9 +16,6 @@ namespace mirelt {
 // of states.h and the critical point of transport.h.
 inline constexpr double kRegion1HighestTemperature = 623.15;  // K, also region 3's lowest
 
-// A pressure outside kLowestPressure … kHighestPressure, or not a number.
-std::optional<Refusal> PressureRefusal(double p);
-
 // The temperatures IF97 covers at pressure p: up to 2273.15 K at 50 MPa and below, up to
 // 1073.15 K above.
 double HighestTemperatureAt(double p);

@@ -63,12 +63,28 @@ inline constexpr double kLowestTemperature = 273.15;             // K
 inline constexpr double kHighestTemperatureOfRegion2 = 1073.15;  // K
 inline constexpr double kHighestTemperature = 2273.15;           // K
 
+// A pressure outside kLowestPressure … kHighestPressure, or not a number: the refusal every
+// state function gives for it.
+std::optional<Refusal> PressureRefusal(double p);
+
 // (p, T) never gives wet steam: T = Tₛ(p) is water.
 StateOutcome StateFromPT(double p, double T);
 // T from the backward equations, refined on the forward equation until h (or s) comes back
 // to 1e-12 · max(|h|, 1); between h′(p) and h″(p) below the critical pressure, wet steam.
 StateOutcome StateFromPH(double p, double h);
 StateOutcome StateFromPS(double p, double s);
+
+// Boiling water and dry saturated steam at one pressure: the ends of its wet steam (x = 0 and
+// x = 1), each a whole single-phase state at Tₛ(p) with c_p, c_v and w of its own phase.
+struct SaturatedStatePair {
+  State water;  // region 1, or region 3 at the saturated liquid density
+  State steam;  // region 2, or region 3 at the saturated vapour density
+};
+// Regions 1 and 2 at (p, Tₛ) up to the saturation pressure of 623.15 K, region 3 above it, as
+// StateFromPH's wet steam takes them. None where the isobar meets no saturation line: below
+// the saturation pressure of 273.15 K, from the critical pressure up, a refused pressure, and
+// the last 9 Pa below the critical pressure, where region 3 has no vapour at Tₛ(p).
+std::optional<SaturatedStatePair> SaturatedStates(double p);
 
 // Viscosity and thermal conductivity of a single-phase state (IAPWS R12-08, R15-11 with the
 // IF97 derivatives), and what follows from them.

@@ -67,7 +67,9 @@ TableOutcome BuildSaturationTable(const TableRequest& request) {
   return outcome;
 }
 
-std::string ColumnHeading(const TableColumn& column) { return column.name + ", " + column.unit; }
+std::string ColumnHeading(const TableColumn& column) {
+  return column.unit.empty() ? column.name : column.name + ", " + column.unit;
+}
 
 std::vector<std::vector<std::string>> TableCells(const SaturationTable& table) {
   std::vector<std::vector<std::string>> cells(1);

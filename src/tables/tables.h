@@ -61,7 +61,7 @@ struct TableColumn {
   std::string unit;
 };
 
-// A column's header cell: "name, unit".
+// A column's header cell: "name, unit", or the name alone for a column without a unit.
 std::string ColumnHeading(const TableColumn& column);
 
 struct SaturationTable {
@@ -118,7 +118,7 @@ class SaturationRows {
 // and ErrorMsg are as they were afterwards, so a window beside it sees no change.
 TableOutcome BuildSaturationTable(const TableRequest& request);
 
-// Cells of text for other programs: a header cell "name, unit" per column, then the rows.
+// Cells of text for other programs: a header cell (ColumnHeading) per column, then the rows.
 std::vector<std::vector<std::string>> TableCells(const SaturationTable& table);
 // The known property with the typed value and its unit, then the result rows.
 std::vector<std::vector<std::string>> ResultCells(const std::string& knownName,

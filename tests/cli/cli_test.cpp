@@ -482,10 +482,10 @@ TEST_P(CliUsageTest, ExplainsAndShowsTheUsage) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliUsageTest,
     testing::Values(
-        UsageCase{{"NoCommand"}, {}, "не указана команда: state, table, wet или point"},
+        UsageCase{{"NoCommand"}, {}, "не указана команда: state, table, wet, point или isobar"},
         UsageCase{{"NoCommandAfterDoubleDash"},
                   {"--unit", "C", "--"},
-                  "не указана команда: state, table, wet или point"},
+                  "не указана команда: state, table, wet, point или isobar"},
         UsageCase{{"UnknownCommand"}, {"foo", "p", "1"}, "неизвестная команда: foo"},
         UsageCase{{"UnknownCommandAfterOptions"},
                   {"--unit", "C", "State", "T", "1"},
@@ -499,7 +499,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Wet steam has rows of its own: a list of properties would be ignored.
         UsageCase{{"ShowWithWet"},
                   {"wet", "p", "1", "--dryness", "1", "--show", "p"},
-                  "--show: только для команд state, table и point"},
+                  "--show: только для команд state, table, point и isobar"},
         UsageCase{{"UnknownProperty"}, {"state", "x", "1"}, "неизвестное свойство: x"},
         UsageCase{{"KeysAreCaseSensitive"}, {"state", "t", "1"}, "неизвестное свойство: t"},
         UsageCase{{"UnitNotOffered"},
@@ -554,7 +554,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "--show: кроме известного свойства выводить нечего"},
         UsageCase{{"NoHeaderOutsideTable"},
                   {"state", "p", "1", "--no-header"},
-                  "--no-header: только для команды table"},
+                  "--no-header: только для команд table и isobar"},
         UsageCase{{"PrecisionOtherThanFull"},
                   {"state", "p", "1", "--precision", "17"},
                   "--precision: ожидается full"},
@@ -597,7 +597,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "единица «MPa» не подходит для свойства «Энтальпия»"},
         UsageCase{{"PressureUnitOutsidePoint"},
                   {"state", "p", "1", "--p-unit", "bar"},
-                  "--p-unit: только для команды point"},
+                  "--p-unit: только для команд point и isobar"},
         UsageCase{{"PointPressureUnitTwice"},
                   {"point", "p", "1", "T", "300", "--p-unit", "bar", "--p-unit", "bar"},
                   "параметр --p-unit указан дважды"},
@@ -607,6 +607,37 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"PointMixtureValue"},
                   {"point", "p", "1", "T", "300", "--dryness", "0.5"},
                   "величины смеси задаются только для команды wet"}),
+    CaseName());
+
+// isobar takes p and its value, then the temperature's FROM TO STEP; the units and the list
+// of columns are those of point.
+INSTANTIATE_TEST_SUITE_P(
+    Isobar, CliUsageTest,
+    testing::Values(UsageCase{{"IsobarWithoutPressure"},
+                              {"isobar", "T", "1", "300", "400", "10"},
+                              "для isobar не задано давление p"},
+                    UsageCase{{"IsobarMissingStep"},
+                              {"isobar", "p", "1", "300", "400"},
+                              "не хватает аргументов"},
+                    UsageCase{{"IsobarExtraArgument"},
+                              {"isobar", "p", "1", "300", "400", "10", "5"},
+                              "лишний аргумент: 5"},
+                    UsageCase{{"IsobarTemperatureUnitOfAnotherQuantity"},
+                              {"isobar", "p", "1", "300", "400", "10", "--unit", "MPa"},
+                              "единица «MPa» не подходит для свойства «Температура»"},
+                    UsageCase{{"IsobarPressureUnitNotOffered"},
+                              {"isobar", "p", "1", "300", "400", "10", "--p-unit", "K"},
+                              "единица «K» не подходит для свойства «Давление»"},
+                    UsageCase{{"IsobarSaturationKeyShown"},
+                              {"isobar", "p", "1", "300", "400", "10", "--show", "h1"},
+                              "неизвестное свойство в --show: h1"},
+                    // T is the first column anyway, and an isobar has no wet steam.
+                    UsageCase{{"IsobarOnlyTemperatureAndDrynessShown"},
+                              {"isobar", "p", "1", "300", "400", "10", "--show", "T,x"},
+                              "--show: кроме известного свойства выводить нечего"},
+                    UsageCase{{"IsobarMixtureValue"},
+                              {"isobar", "p", "1", "300", "400", "10", "--dryness", "0.5"},
+                              "величины смеси задаются только для команды wet"}),
     CaseName());
 
 std::string OutputOnly(std::string_view name) {
