@@ -10,6 +10,7 @@
 #include "app/main_form.h"
 #include "app/results_grid.h"
 #include "extension_windows/diagram_form.h"
+#include "extension_windows/isobar_table_form.h"
 #include "extension_windows/table_form.h"
 #include "extension_windows/wet_steam_form.h"
 #include "properties/properties.h"
@@ -34,8 +35,8 @@ Surroundings TToolWindowSet::SurroundingsOf(const QWidget* window) const {
   around.results = QRect(main.StringGrid1->viewport()->mapToGlobal(valuesColumn),
                          main.StringGrid1->mapToGlobal(main.StringGrid1->rect().bottomRight()));
   around.menu = QRect(main.menuBar()->mapToGlobal(QPoint(0, 0)), main.menuBar()->size());
-  for (const QWidget* other :
-       std::initializer_list<const QWidget*>{tableForm_, wetSteamForm_, diagramForm_}) {
+  for (const QWidget* other : std::initializer_list<const QWidget*>{
+           tableForm_, wetSteamForm_, diagramForm_, isobarTableForm_}) {
     if (other && other != window && other->isVisible()) {
       around.others.push_back(other->frameGeometry());
     }
@@ -80,6 +81,11 @@ void TToolWindowSet::OpenWetSteam() {
 void TToolWindowSet::OpenDiagram() {
   ShowBeside(diagramForm_);
   UpdateDiagram();
+}
+
+void TToolWindowSet::OpenIsobarTable(const QString& pressure, const QString& unit) {
+  ShowBeside(isobarTableForm_);
+  isobarTableForm_->StartFrom(pressure, unit);
 }
 
 void TToolWindowSet::Calculated(double pressure) {

@@ -13,6 +13,7 @@ class TMainForm;
 class TTableForm;
 class TWetSteamForm;
 class TDiagramForm;
+class TIsobarTableForm;
 
 // The windows beside the main one: each made when first asked for, then kept, and placed where
 // it hides nothing the user reads. The diagram follows the main window's results and the
@@ -27,6 +28,9 @@ class TToolWindowSet : public ToolWindows {
   void Calculated(double pressure) override;
   void UnitSystemChanged() override;
 
+  // The table along the isobar of `pressure` (as typed, in `unit`).
+  void OpenIsobarTable(const QString& pressure, const QString& unit);
+
   // What `window`, about to open beside the main one, must keep clear of.
   Surroundings SurroundingsOf(const QWidget* window) const;
 
@@ -40,6 +44,7 @@ class TToolWindowSet : public ToolWindows {
   TTableForm* tableForm_ = nullptr;
   TWetSteamForm* wetSteamForm_ = nullptr;
   TDiagramForm* diagramForm_ = nullptr;
+  TIsobarTableForm* isobarTableForm_ = nullptr;
   // What the diagram shows: the saturation pressure of the main window's last successful
   // calculation, and the last state of the wet-steam window.
   DiagramScene diagramScene_;
