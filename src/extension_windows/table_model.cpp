@@ -81,8 +81,9 @@ QVariant TTableModel::headerData(int section, Qt::Orientation orientation, int r
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
     return QAbstractTableModel::headerData(section, orientation, role);
   }
+  // The unit on a line of its own; a column without one ("Состояние") is its name alone.
   const TableColumn& column = table_.columns[section];
-  return ToQt(column.name + "\n" + column.unit);
+  return ToQt(column.unit.empty() ? column.name : column.name + "\n" + column.unit);
 }
 
 }  // namespace mirelt

@@ -103,8 +103,11 @@ TEST_F(IsobarTableFormTest, ColumnsFollowTheChoice) {
   Fill(table, "К", "300", "500", "100");
   table->BtnBuild->click();
   ASSERT_EQ(table->Model->columnCount(), 3);
-  EXPECT_EQ(table->Model->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(),
-            "Энтальпия\nкДж/кг");
+  const auto heading = [&](int column) {
+    return table->Model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+  };
+  EXPECT_EQ(heading(1), "Состояние") << "no unit, no second line";
+  EXPECT_EQ(heading(2), "Энтальпия\nкДж/кг");
   IsobarRequest request = Request("1", "К", "300", "500", "100");
   request.columns = {"phase", "h"};
   EXPECT_EQ(Cells(table), BuildIsobarTable(request).table.rows);
