@@ -5,7 +5,8 @@
 #include <QPainter>
 
 #include "app/application_look.h"
-#include "extension_windows/diagram_painter.h"
+#include "extension_windows/hs_painter.h"
+#include "extension_windows/ts_painter.h"
 #include "diagram/diagram.h"
 
 namespace mirelt {

@@ -68,7 +68,7 @@ struct DiagramScene {
   std::optional<State> state;
   // The state that window computed before the last one, when it differs: the start of an
   // expansion or compression that ends at `state`.
-  std::optional<State> earlierState;
+  std::optional<State> earlierState = std::nullopt;
 
   bool operator==(const DiagramScene&) const = default;
 };

@@ -95,7 +95,7 @@ HsChart ComputeHsChart(int unitSystem) {
   chart.water.push_back(chart.critical);
   chart.steam.push_back(chart.critical);
   for (const double x : kDrynesses) {
-    DrynessLine line{x, {}};
+    ConstantDrynessLine line{x, {}};
     for (std::size_t i = 0; i < chart.water.size(); ++i) {
       line.points.push_back(Between(chart.water[i], chart.steam[i], x));
     }

@@ -25,7 +25,7 @@ struct HsIsobar {
   std::vector<DiagramPoint> points;
 };
 
-struct DrynessLine {
+struct ConstantDrynessLine {
   double dryness;
   std::vector<DiagramPoint> points;  // at the saturation line's temperatures
 };
@@ -38,7 +38,7 @@ struct HsChart {
   std::vector<DiagramPoint> steam;  // s″, h″
   DiagramPoint critical;
   std::vector<HsIsobar> isobars;
-  std::vector<DrynessLine> drynessLines;
+  std::vector<ConstantDrynessLine> drynessLines;
 };
 
 HsChart ComputeHsChart(int unitSystem);

@@ -26,6 +26,9 @@ class TToolWindowSet : public ToolWindows {
   void OpenDiagram() override;
   void Calculated(double pressure) override;
   void UnitSystemChanged() override;
+  // A new state of the window "Вода и перегретый пар": the diagram shows it, and the state
+  // before it as the start of the way to it.
+  void StateComputed(const State& state);
 
   // What `window`, about to open beside the main one, must keep clear of.
   Surroundings SurroundingsOf(const QWidget* window) const;
@@ -41,7 +44,8 @@ class TToolWindowSet : public ToolWindows {
   TWetSteamForm* wetSteamForm_ = nullptr;
   TDiagramForm* diagramForm_ = nullptr;
   // What the diagram shows: the saturation pressure of the main window's last successful
-  // calculation, and the last state of the wet-steam window.
+  // calculation, the last state of the wet-steam window and the last two states of the window
+  // "Вода и перегретый пар".
   DiagramScene diagramScene_;
 };
 

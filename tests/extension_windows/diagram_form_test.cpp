@@ -16,7 +16,8 @@
 
 #include "app/main_form_fixture.h"
 #include "extension_windows/diagram_form.h"
-#include "extension_windows/diagram_painter.h"
+#include "extension_windows/hs_painter.h"
+#include "extension_windows/ts_painter.h"
 #include "extension_windows/wet_steam_form.h"
 #include "support/table_case.h"
 
