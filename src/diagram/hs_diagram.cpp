@@ -21,8 +21,8 @@ constexpr int kSamplesOfRegions1And2 = 350;  // about one a kelvin
 constexpr int kSamplesOfRegion3 = 60;
 constexpr double kDrynesses[] = {0.7, 0.8, 0.9};
 // Round values of the unit system's pressure unit: MPa, and technical atmospheres.
-constexpr double kIsobarsSi[] = {0.005, 0.01, 0.1, 1, 5, 10, 20};
-constexpr double kIsobarsTechnical[] = {0.05, 0.1, 1, 10, 50, 100, 200};
+constexpr double kIsobarsSi[] = {0.01, 0.1, 1, 5, 10, 20};
+constexpr double kIsobarsTechnical[] = {0.1, 1, 10, 50, 100, 200};
 
 std::vector<double> SaturationTemperatures() {
   const double limit = static_cast<double>(kRegions1And2HighestTemperature);

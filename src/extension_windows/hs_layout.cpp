@@ -1,7 +1,6 @@
 #include "extension_windows/hs_layout.h"
 
 #include <QFontMetricsF>
-#include <QLocale>
 #include <algorithm>
 #include <iterator>
 
@@ -13,8 +12,8 @@ namespace mirelt {
 namespace {
 
 constexpr int kTicks = 12;  // a grid fine enough to read an expansion off
-constexpr double kClearance = 3;  // the legend and the labels from anything drawn
-constexpr double kLabelGap = 4;   // a label from its line
+constexpr double kClearance = 3;  // the legend and the labels from anything else drawn
+constexpr double kLabelStep = 6;  // the places tried for a label along its line, in pixels
 
 PlotMapping Plot(const HsLayout& layout) { return PlotMapping(layout.frame, layout.s, layout.h); }
 
@@ -56,12 +55,13 @@ class Obstacles {
   std::vector<QRectF> rects_;
 };
 
-Obstacles ObstaclesOf(const HsLayout& layout) {
+// Everything drawn but the line `except`, whose label goes over it.
+Obstacles ObstaclesOf(const HsLayout& layout, const LabelledLine* except = nullptr) {
   Obstacles obstacles;
   obstacles.Add(layout.saturation);
   for (const auto* lines : {&layout.isobars, &layout.drynessLines}) {
     for (const LabelledLine& line : *lines) {
-      obstacles.Add(line.path);
+      if (&line != except) obstacles.Add(line.path);
       if (!line.labelPlace.isEmpty()) obstacles.Add(line.labelPlace);
     }
   }
@@ -76,32 +76,36 @@ Obstacles ObstaclesOf(const HsLayout& layout) {
   return obstacles;
 }
 
-// The first free place for a label beside its line, right of a point or left of it, trying
-// the line's points inside the plot from its end (`fromEnd`) or from its start.
+// The first free place for a label over its line, which it interrupts on a white ground,
+// trying the line's points inside the plot from its end (`fromEnd`) or from its start.
 QRectF LabelPlace(const HsLayout& layout, const QPainterPath& path, const QString& label,
                   bool fromEnd, const Obstacles& obstacles) {
   const QFontMetricsF metrics(DiagramFont());
   const QSizeF size(metrics.horizontalAdvance(label), metrics.height());
   const QRectF inside = layout.frame.adjusted(2, 2, -2, -2);
+  // Every few pixels along the line: a straight wet-region isobar has only its two ends.
   std::vector<QPointF> points;
   for (const QPolygonF& polygon : path.toSubpathPolygons()) {
-    for (const QPointF& point : polygon) {
-      if (inside.contains(point)) points.push_back(point);
+    for (qsizetype i = 1; i < polygon.size(); ++i) {
+      const QLineF segment(polygon[i - 1], polygon[i]);
+      const int steps = std::max(1, static_cast<int>(segment.length() / kLabelStep));
+      for (int k = 0; k < steps; ++k) {
+        const QPointF point = segment.pointAt(static_cast<double>(k) / steps);
+        if (inside.contains(point)) points.push_back(point);
+      }
     }
   }
   if (fromEnd) std::reverse(points.begin(), points.end());
   for (const QPointF& point : points) {
-    const double top = point.y() - size.height() / 2;
-    for (const double left : {point.x() + kLabelGap, point.x() - kLabelGap - size.width()}) {
-      const QRectF place(QPointF(left, top), size);
-      if (inside.contains(place) && obstacles.Free(place)) return place;
-    }
+    QRectF place(QPointF(), size);
+    place.moveCenter(point);
+    if (inside.contains(place) && obstacles.Free(place)) return place;
   }
   return {};
 }
 
 QString PressureLabel(const HsIsobar& isobar, int unitSystem) {
-  return QStringLiteral("%1 %2").arg(QLocale().toString(isobar.shown, 'g', 6),
+  return QStringLiteral("%1 %2").arg(Number(isobar.shown),
                                      ToQt(KindInUnitSystem<TPresSat>(unitSystem).OutUnit));
 }
 
@@ -127,7 +131,8 @@ void LayOutLabels(HsLayout& layout) {
   for (auto* lines : {&layout.isobars, &layout.drynessLines}) {
     const bool fromEnd = lines == &layout.isobars;
     for (LabelledLine& line : *lines) {
-      line.labelPlace = LabelPlace(layout, line.path, line.label, fromEnd, ObstaclesOf(layout));
+      line.labelPlace =
+          LabelPlace(layout, line.path, line.label, fromEnd, ObstaclesOf(layout, &line));
     }
   }
 }

@@ -16,15 +16,19 @@ void DrawLines(QPainter& painter, const std::vector<LabelledLine>& lines, const 
 
 void DrawLabels(QPainter& painter, const std::vector<LabelledLine>& lines, const QColor& colour,
                 const DiagramTextSink& texts) {
-  painter.setPen(colour);
   for (const LabelledLine& line : lines) {
-    if (!line.labelPlace.isEmpty()) WriteInto(painter, texts, line.labelPlace, line.label);
+    if (line.labelPlace.isEmpty()) continue;
+    painter.fillRect(line.labelPlace, Qt::white);
+    painter.setPen(colour);
+    WriteInto(painter, texts, line.labelPlace, line.label);
   }
 }
 
 void DrawCurves(QPainter& painter, const HsLayout& layout, const DiagramTextSink& texts) {
   DrawLines(painter, layout.drynessLines, QPen(kDomeColour, 1, Qt::DashLine));
   DrawLines(painter, layout.isobars, QPen(kChartIsobarColour, 1));
+  DrawLabels(painter, layout.drynessLines, kDomeColour, texts);
+  DrawLabels(painter, layout.isobars, kChartIsobarColour, texts);
   painter.setPen(QPen(kDomeColour, 2));
   painter.drawPath(layout.saturation);
   for (const DrawnIsobar& isobar : layout.sceneIsobars) {
@@ -33,8 +37,6 @@ void DrawCurves(QPainter& painter, const HsLayout& layout, const DiagramTextSink
   }
   for (const DrawnCurve& curve : layout.stateCurves) DrawCurve(painter, curve);
   for (const DrawnMark& mark : layout.marks) Mark(painter, mark.at, mark.colour);
-  DrawLabels(painter, layout.drynessLines, kDomeColour, texts);
-  DrawLabels(painter, layout.isobars, kChartIsobarColour, texts);
 }
 
 }  // namespace

@@ -36,7 +36,20 @@ QRectF TextRect(const QFontMetricsF& metrics, const QString& text, const QPointF
           metrics.height()};
 }
 
-QString Number(double value, int decimals) { return QLocale().toString(value, 'f', decimals); }
+namespace {
+
+// The locale's decimal separator, never its group separator: a tick of 4000 is "4000".
+QLocale NumberLocale() {
+  QLocale locale;
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  return locale;
+}
+
+}  // namespace
+
+QString Number(double value, int decimals) { return NumberLocale().toString(value, 'f', decimals); }
+
+QString Number(double value) { return NumberLocale().toString(value, 'g', 6); }
 
 QString Text(std::string_view text) { return ToQt(std::string(text)); }
 

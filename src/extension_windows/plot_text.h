@@ -36,8 +36,10 @@ void WriteInto(QPainter& painter, const DiagramTextSink& texts, const QRectF& re
 // The rectangle of a text whose baseline starts at `baseline`.
 QRectF TextRect(const QFontMetricsF& metrics, const QString& text, const QPointF& baseline);
 
-// A number with the locale's decimal separator.
+// A number with the locale's decimal separator, `decimals` after it; with none, as few as
+// the value needs.
 QString Number(double value, int decimals);
+QString Number(double value);
 QString Text(std::string_view text);
 
 }  // namespace mirelt
