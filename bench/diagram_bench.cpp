@@ -5,7 +5,8 @@
 #include <QPainter>
 
 #include "app/application_look.h"
-#include "extension_windows/diagram_painter.h"
+#include "extension_windows/hs_painter.h"
+#include "extension_windows/ts_painter.h"
 #include "diagram/diagram.h"
 
 namespace mirelt {
@@ -39,6 +40,28 @@ void BM_PaintDiagram(benchmark::State& state) {
   if (picture.pixel(360, 252) == qRgb(0, 0, 0)) state.SkipWithError("nothing painted");
 }
 BENCHMARK(BM_PaintDiagram)->Unit(benchmark::kMillisecond);
+
+// The h–s diagram with the expansion of 13 МПа, 560 °С steam to 0,005 МПа: its chart is
+// computed once per unit system, the layout (labels, legend) and the drawing at every paint.
+void BM_PaintHsDiagram(benchmark::State& state) {
+  DiagramScene scene{0, 1.0, std::nullopt, std::nullopt};
+  const State hot = std::get<State>(StateFromPT(13, 833.15));
+  ShowState(scene, hot);
+  ShowState(scene, std::get<State>(StateFromPS(0.005, hot.entropy)));
+  QImage expected(720, 504, QImage::Format_RGB32);
+  {
+    QPainter painter(&expected);
+    PaintHsDiagram(painter, expected.rect(), scene);
+  }
+  QImage picture(720, 504, QImage::Format_RGB32);
+  for (auto _ : state) {
+    QPainter painter(&picture);
+    PaintHsDiagram(painter, picture.rect(), scene);
+  }
+  // The loop painted whole diagrams: the last equals the one painted before it.
+  if (picture != expected) state.SkipWithError("a timed picture differs");
+}
+BENCHMARK(BM_PaintHsDiagram)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace mirelt

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "diagram/shown_values.h"
 #include "equations/equations.h"
 #include "properties/properties.h"
 #include "wet_steam/wet_steam.h"
@@ -16,11 +17,6 @@ constexpr double kCriticalEntropy = 4.412;           // kJ/(kg·K), IAPWS
 constexpr double kHighestKnownPressure = 22.129;          // MPa, the highest accepted known pressure
 constexpr int kSamplesValid = 350;                   // 273.16 to 623.15 K, about one a kelvin
 constexpr int kSamplesExtrapolated = 120;            // 623.15 K to the top, five a kelvin
-
-// The temperature as the windows show it: TTempSat's conversion of the saturation state.
-double ShownTemperature(Extended T, int unitSystem) {
-  return static_cast<double>(unitSystem == 1 ? T - 273.15L : T);
-}
 
 }  // namespace
 
@@ -42,12 +38,11 @@ SaturationDome ComputeDome(int unitSystem) {
     dome.temperatures.push_back(limit + (top - limit) * i / kSamplesExtrapolated);
   }
   // Entropies as the windows show them: through the entropy kind's own output conversion.
-  const auto entropy = KindInUnitSystem<TEntrpBW>(unitSystem);
   for (const double T : dome.temperatures) {
     const double p = static_cast<double>(SatPressure(T));
     const double t = ShownTemperature(T, unitSystem);
-    dome.water.push_back({entropy.OutputValue(EntropyBW(p)), t});
-    dome.steam.push_back({entropy.OutputValue(EntropySS(p)), t});
+    dome.water.push_back({ShownEntropy(EntropyBW(p), unitSystem), t});
+    dome.steam.push_back({ShownEntropy(EntropySS(p), unitSystem), t});
   }
   return dome;
 }
@@ -60,20 +55,20 @@ const SaturationDome& DomeFor(int unitSystem) {
 }
 
 Isobar IsobarAt(double p, int unitSystem) {
-  const auto entropy = KindInUnitSystem<TEntrpBW>(unitSystem);
   const double t = ShownTemperature(SatTemperature(p), unitSystem);
-  return {{entropy.OutputValue(EntropyBW(p)), t}, {entropy.OutputValue(EntropySS(p)), t}};
+  return {{ShownEntropy(EntropyBW(p), unitSystem), t, ShownEnthalpy(EnthalpyBW(p), unitSystem)},
+          {ShownEntropy(EntropySS(p), unitSystem), t, ShownEnthalpy(EnthalpySS(p), unitSystem)}};
 }
 
 DiagramPoint WetPointAt(double p, double x, int unitSystem) {
   const auto mixture = WetSteamOfDryness(SaturationValuesAt(p), x);
-  return {
-      KindInUnitSystem<TEntrpBW>(unitSystem).OutputValue(mixture ? mixture->entropy : EntropyBW(p)),
-      ShownTemperature(SatTemperature(p), unitSystem)};
+  return {ShownEntropy(mixture ? mixture->entropy : EntropyBW(p), unitSystem),
+          ShownTemperature(SatTemperature(p), unitSystem),
+          ShownEnthalpy(mixture ? mixture->enthalpy : EnthalpyBW(p), unitSystem)};
 }
 
 DiagramPoint CriticalPoint(int unitSystem) {
-  return {KindInUnitSystem<TEntrpBW>(unitSystem).OutputValue(kCriticalEntropy),
+  return {ShownEntropy(kCriticalEntropy, unitSystem),
           ShownTemperature(kCriticalTemperature, unitSystem)};
 }
 
@@ -91,6 +86,19 @@ std::vector<SceneIsobar> IsobarsOf(const DiagramScene& scene) {
     isobars.push_back({scene.wet->pressure, IsobarAt(scene.wet->pressure, scene.unitSystem), true});
   }
   return isobars;
+}
+
+std::vector<SceneState> StatesOf(const DiagramScene& scene) {
+  std::vector<SceneState> states;
+  if (scene.earlierState) states.push_back({*scene.earlierState, true});
+  if (scene.state) states.push_back({*scene.state, false});
+  return states;
+}
+
+void ShowState(DiagramScene& scene, const State& state) {
+  if (scene.state == state) return;
+  scene.earlierState = scene.state;
+  scene.state = state;
 }
 
 }  // namespace mirelt

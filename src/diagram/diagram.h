@@ -8,6 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "diagram/diagram_point.h"
+#include "diagram/hs_diagram.h"
+#include "diagram/state_isobar.h"
 #include "states/states.h"
 
 namespace mirelt {
@@ -19,11 +22,6 @@ inline constexpr std::string_view kCriticalPointNote = "критическая �
 // Axis titles of the unit system (0 SI, 1 technical).
 std::string_view TemperatureAxisTitle(int unitSystem);
 std::string_view EntropyAxisTitle(int unitSystem);
-
-struct DiagramPoint {
-  double s;  // entropy, kJ/(kg·K) or kcal/(kg·°С)
-  double t;  // temperature, K or °С
-};
 
 // The saturation line sampled in temperature from the triple point to the saturation
 // temperature of the highest accepted pressure; 623.15 K is a sample.
@@ -68,6 +66,9 @@ struct DiagramScene {
   std::optional<Wet> wet;
   // The last state of the window "Вода и перегретый пар".
   std::optional<State> state;
+  // The state that window computed before the last one, when it differs: the start of an
+  // expansion or compression that ends at `state`.
+  std::optional<State> earlierState = std::nullopt;
 
   bool operator==(const DiagramScene&) const = default;
 };
@@ -80,5 +81,15 @@ struct SceneIsobar {
   bool ofWetSteam;
 };
 std::vector<SceneIsobar> IsobarsOf(const DiagramScene& scene);
+
+// The states of the window "Вода и перегретый пар" the scene shows, the earlier first.
+struct SceneState {
+  State state;
+  bool earlier;
+};
+std::vector<SceneState> StatesOf(const DiagramScene& scene);
+
+// A new state of that window: the last one becomes the earlier, unless the state is the same.
+void ShowState(DiagramScene& scene, const State& state);
 
 }  // namespace mirelt

@@ -7,12 +7,15 @@
 #include <QFileDialog>
 #include <QPainter>
 #include <QPushButton>
+#include <QTabBar>
 
 #include "app/controls.h"
-#include "extension_windows/diagram_svg.h"
 #include "app/error_box.h"
 #include "app/gui_text.h"
 #include "diagram/diagram.h"
+#include "extension_windows/diagram_svg.h"
+#include "extension_windows/hs_painter.h"
+#include "extension_windows/ts_painter.h"
 #include "platform/durable_replace.h"
 
 namespace mirelt {
@@ -42,20 +45,27 @@ std::string_view ViewOf(const QByteArray& bytes) {
   return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
-// The diagram itself, painted from the scene of its window at every paint; the dome it
-// draws is computed once per unit system.
+// The tabs, in the order of DiagramKind, and the titles of their diagrams.
+struct DiagramTab {
+  const char* tab;
+  std::string_view title;
+};
+constexpr DiagramTab kDiagramTabs[] = {{"T–s", kDiagramTitle}, {"h–s", kHsDiagramTitle}};
+
+// The diagram itself, painted by its window at every paint; the curves it draws are computed
+// once per unit system.
 class TDiagramView : public QWidget {
  public:
-  TDiagramView(QWidget* parent, const DiagramScene& scene) : QWidget(parent), scene_(scene) {}
+  explicit TDiagramView(TDiagramForm& form) : QWidget(&form), form_(form) {}
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    PaintDiagram(painter, rect(), scene_);
+    form_.Paint(painter, rect());
   }
 
  private:
-  const DiagramScene& scene_;
+  const TDiagramForm& form_;
 };
 
 }  // namespace
@@ -69,9 +79,21 @@ TDiagramForm::TDiagramForm(QWidget* owner)
   setFont(SansSerif(11));
   setMinimumSize(kMinimumSize);
 
-  DiagramView = new TDiagramView(this, scene_);
+  DiagramView = new TDiagramView(*this);
   DiagramView->setObjectName(QStringLiteral("DiagramView"));
   DiagramView->setAccessibleName(windowTitle());
+  // The tabs share the row of the buttons, so that the diagrams keep the whole height.
+  DiagramTabs = new QTabBar(this);
+  DiagramTabs->setObjectName(QStringLiteral("DiagramTabs"));
+  DiagramTabs->setShape(QTabBar::RoundedSouth);
+  DiagramTabs->setDrawBase(false);
+  for (const DiagramTab& tab : kDiagramTabs) DiagramTabs->addTab(QString::fromUtf8(tab.tab));
+  connect(DiagramTabs, &QTabBar::currentChanged, this, [this](int index) {
+    const QString title = ToQt(std::string(kDiagramTabs[index].title));
+    setWindowTitle(title);
+    DiagramView->setAccessibleName(title);
+    DiagramView->update();
+  });
   BtnCopy = NewButton(this, "BtnCopy", QStringLiteral("Копировать"), 0, 0);
   connect(BtnCopy, &QPushButton::clicked, this, &TDiagramForm::BtnCopyClick);
   BtnSave = NewButton(this, "BtnSave", QStringLiteral("Сохранить..."), 0, 0);
@@ -88,6 +110,8 @@ TDiagramForm::TDiagramForm(QWidget* owner)
 void TDiagramForm::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   DiagramView->setGeometry(0, 0, width(), height() - kButtonRow);
+  DiagramTabs->setGeometry(8, height() - kButtonRow, DiagramTabs->sizeHint().width(),
+                           kButtonRow - 4);
   BtnCopy->move(width() - 246, height() - 31);
   BtnSave->move(width() - 164, height() - 31);
   BtnClose->move(width() - 82, height() - 31);
@@ -99,12 +123,28 @@ void TDiagramForm::SetScene(const DiagramScene& scene) {
   DiagramView->update();
 }
 
+void TDiagramForm::ShowDiagram(DiagramKind kind) {
+  DiagramTabs->setCurrentIndex(static_cast<int>(kind));
+}
+
+DiagramKind TDiagramForm::Shown() const { return static_cast<DiagramKind>(DiagramTabs->currentIndex()); }
+
 DiagramLayout TDiagramForm::Layout() const { return LayOutDiagram(DiagramView->rect(), scene_); }
+
+HsLayout TDiagramForm::LayoutOfHs() const { return LayOutHsDiagram(DiagramView->rect(), scene_); }
+
+void TDiagramForm::Paint(QPainter& painter, const QRect& area, const DiagramTextSink& texts) const {
+  if (Shown() == DiagramKind::kHs) {
+    PaintHsDiagram(painter, area, scene_, texts);
+  } else {
+    PaintDiagram(painter, area, scene_, texts);
+  }
+}
 
 QImage TDiagramForm::Picture() const {
   QImage picture(DiagramView->size(), QImage::Format_RGB32);
   QPainter painter(&picture);
-  PaintDiagram(painter, picture.rect(), scene_);
+  Paint(painter, picture.rect());
   return picture;
 }
 
@@ -130,7 +170,10 @@ void TDiagramForm::BtnSaveClick() {
 
 bool TDiagramForm::WritePictureOf(QIODevice& device, PictureFormat format) const {
   if (format == PictureFormat::kPng) return Picture().save(&device, "PNG");
-  return WriteDiagramSvg(device, DiagramView->size(), windowTitle(), scene_);
+  return WriteDiagramSvg(device, DiagramView->size(), windowTitle(),
+                         [this](QPainter& painter, const QRect& area, const DiagramTextSink& texts) {
+                           Paint(painter, area, texts);
+                         });
 }
 
 // Rendered whole into memory first, so that a failed render never reaches the file.

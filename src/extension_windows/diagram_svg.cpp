@@ -7,7 +7,6 @@
 #include <QXmlStreamWriter>
 #include <vector>
 
-#include "extension_windows/diagram_painter.h"
 
 namespace mirelt {
 namespace {
@@ -45,7 +44,7 @@ QString TextGroup(const std::vector<DiagramText>& texts, const QFont& font) {
 // texts, the texts are written here, each whole, and the document names the fonts with their
 // fallbacks and its size in pixels.
 bool WriteDiagramSvg(QIODevice& device, const QSize& size, const QString& title,
-                     const DiagramScene& scene) {
+                     const DiagramPaint& paint) {
   QBuffer drawing;
   drawing.open(QIODevice::WriteOnly);
   QSvgGenerator svg;
@@ -58,8 +57,8 @@ bool WriteDiagramSvg(QIODevice& device, const QSize& size, const QString& title,
   if (!painter.begin(&svg)) return false;
   // The state the drawing returns to names the diagram's fonts too.
   painter.setFont(DiagramFont());
-  PaintDiagram(painter, QRect(QPoint(0, 0), size), scene,
-               [&texts](const DiagramText& text) { texts.push_back(text); });
+  paint(painter, QRect(QPoint(0, 0), size),
+        [&texts](const DiagramText& text) { texts.push_back(text); });
   if (!painter.end()) return false;
 
   QString document = QString::fromUtf8(drawing.data());

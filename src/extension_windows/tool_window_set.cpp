@@ -78,8 +78,10 @@ void TToolWindowSet::OpenWetSteam() {
   };
 }
 
+// The menu item names the T–s diagram: the window opens on its tab.
 void TToolWindowSet::OpenDiagram() {
   ShowBeside(diagramForm_);
+  diagramForm_->ShowDiagram(DiagramKind::kTs);
   UpdateDiagram();
 }
 
@@ -94,6 +96,11 @@ void TToolWindowSet::Calculated(double pressure) {
 }
 
 void TToolWindowSet::UnitSystemChanged() { UpdateDiagram(); }
+
+void TToolWindowSet::StateComputed(const State& state) {
+  ShowState(diagramScene_, state);
+  UpdateDiagram();
+}
 
 void TToolWindowSet::UpdateDiagram() {
   diagramScene_.unitSystem = UnitSystem;

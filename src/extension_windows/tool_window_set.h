@@ -27,6 +27,9 @@ class TToolWindowSet : public ToolWindows {
   void OpenDiagram() override;
   void Calculated(double pressure) override;
   void UnitSystemChanged() override;
+  // A new state of the window "Вода и перегретый пар": the diagram shows it, and the state
+  // before it as the start of the way to it.
+  void StateComputed(const State& state);
 
   // The table along the isobar of `pressure` (as typed, in `unit`).
   void OpenIsobarTable(const QString& pressure, const QString& unit);
@@ -46,7 +49,8 @@ class TToolWindowSet : public ToolWindows {
   TDiagramForm* diagramForm_ = nullptr;
   TIsobarTableForm* isobarTableForm_ = nullptr;
   // What the diagram shows: the saturation pressure of the main window's last successful
-  // calculation, and the last state of the wet-steam window.
+  // calculation, the last state of the wet-steam window and the last two states of the window
+  // "Вода и перегретый пар".
   DiagramScene diagramScene_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "equations/equations.h"
 #include "support/property_objects_fixture.h"
 
@@ -126,6 +128,169 @@ TEST(DiagramTest, IsobarsOfTheScene) {
       EXPECT_EQ(isobars[i].line.water.t, expected.water.t);
     }
   }
+}
+
+}  // namespace
+}  // namespace mirelt
+
+namespace mirelt {
+namespace {
+
+State StateAt(double p, double T) { return std::get<State>(StateFromPT(p, T)); }
+
+// The saturation line of the h–s diagram goes on through region 3 and closes at the critical
+// point (h_c = 2087.5 kJ/kg, s_c = 4.41202 kJ/(kg·K)), where the T–s dome's extrapolated
+// branches do not meet.
+TEST(HsDiagramTest, SaturationLineClosesAtTheCriticalPoint) {
+  const HsChart& chart = HsChartFor(0);
+  EXPECT_NEAR(chart.critical.h, 2087.5, 0.1);
+  EXPECT_NEAR(chart.critical.s, 4.41202148223476, 1e-6);
+  ASSERT_GT(chart.water.size(), 2u);
+  ASSERT_EQ(chart.water.size(), chart.steam.size());
+  for (const auto* branch : {&chart.water, &chart.steam}) {
+    EXPECT_EQ(branch->back().h, chart.critical.h);
+    EXPECT_EQ(branch->back().s, chart.critical.s);
+    const DiagramPoint& last = (*branch)[branch->size() - 2];
+    EXPECT_NEAR(last.h, chart.critical.h, 3) << "the last sample of region 3";
+    EXPECT_NEAR(last.s, chart.critical.s, 0.005);
+    EXPECT_LT(last.t, 647.096);
+  }
+  // Up to 623.15 K the line is the windows' saturation line.
+  const double p = static_cast<double>(SatPressure(chart.water[100].t));
+  EXPECT_EQ(chart.water[100].h, EnthalpyBW(p));
+  EXPECT_EQ(chart.steam[100].s, EntropySS(p));
+}
+
+TEST(HsDiagramTest, DrynessLinesLieBetweenTheBranches) {
+  for (const int system : {0, 1}) {
+    const HsChart& chart = HsChartFor(system);
+    ASSERT_GE(chart.drynessLines.size(), 2u);
+    for (const ConstantDrynessLine& line : chart.drynessLines) {
+      SCOPED_TRACE(line.dryness);
+      ASSERT_EQ(line.points.size(), chart.water.size());
+      for (std::size_t i = 0; i + 1 < line.points.size(); ++i) {
+        EXPECT_LT(chart.water[i].s, line.points[i].s);
+        EXPECT_LT(line.points[i].s, chart.steam[i].s);
+        EXPECT_LT(chart.water[i].h, line.points[i].h);
+        EXPECT_LT(line.points[i].h, chart.steam[i].h);
+        const double share =
+            (line.points[i].h - chart.water[i].h) / (chart.steam[i].h - chart.water[i].h);
+        EXPECT_NEAR(share, line.dryness, 1e-9);
+      }
+    }
+  }
+}
+
+// Straight across the wet region, then through the states of IF97 at the isobar's pressure.
+TEST(HsDiagramTest, IsobarsPassThroughTheirStates) {
+  const HsChart& chart = HsChartFor(0);
+  ASSERT_GE(chart.isobars.size(), 5u);
+  for (const HsIsobar& isobar : chart.isobars) {
+    SCOPED_TRACE(isobar.shown);
+    EXPECT_EQ(isobar.pressure, isobar.shown);
+    ASSERT_GT(isobar.points.size(), 10u);
+    EXPECT_LT(isobar.points[0].s, isobar.points[1].s) << "boiling water, then dry steam";
+    for (std::size_t i = 2; i < isobar.points.size(); ++i) {
+      const State state = StateAt(isobar.pressure, isobar.points[i].t);
+      EXPECT_EQ(isobar.points[i].h, state.enthalpy);
+      EXPECT_EQ(isobar.points[i].s, state.entropy);
+      EXPECT_GT(isobar.points[i].t, isobar.points[i - 1].t);
+    }
+  }
+  const HsChart& technical = HsChartFor(1);
+  EXPECT_NEAR(technical.isobars[0].pressure, technical.isobars[0].shown * 0.0980665, 1e-12);
+  EXPECT_NEAR(technical.critical.h * 4.186027, chart.critical.h, 1e-9);
+}
+
+TEST(HsDiagramTest, DefaultFrameIsTheTurbinesRegion) {
+  const HsFrame si = DefaultHsFrame(0);
+  EXPECT_EQ(si.sFrom, 5);
+  EXPECT_EQ(si.sTo, 9);
+  EXPECT_EQ(si.hFrom, 1800);
+  EXPECT_EQ(si.hTo, 3900);
+  const HsFrame technical = DefaultHsFrame(1);
+  EXPECT_NEAR(technical.sFrom, 5 * 0.23889, 1e-12);
+  EXPECT_NEAR(technical.hTo, 3900 / 4.186027, 1e-9);
+  EXPECT_EQ(EnthalpyAxisTitle(0), "h, кДж/кг");
+  EXPECT_EQ(EnthalpyAxisTitle(1), "h, ккал/кг");
+}
+
+// A state's isobar starts on the saturation line at its pressure (or at the lowest temperature
+// above the critical pressure) and ends at the state itself.
+struct StateIsobarCase {
+  const char* name;
+  State state;
+  double startS;
+  double startT;
+};
+
+TEST(StateIsobarTest, RunsFromTheSaturationLineToTheState) {
+  const State steam = StateAt(13, 833.15);
+  const State water = StateAt(10, 400);
+  const State supercritical = StateAt(25, 700);
+  const State wet = std::get<State>(StateFromPS(0.005, steam.entropy));
+  const double Ts13 = static_cast<double>(SatTemperature(13));
+  const double Ts10 = static_cast<double>(SatTemperature(10));
+  const StateIsobarCase cases[] = {
+      {"steam", steam, EntropySS(13), Ts13},
+      {"water", water, EntropyBW(10), Ts10},
+      {"supercritical", supercritical, StateAt(25, 273.15).entropy, 273.15},
+      {"wet", wet, EntropyBW(0.005), static_cast<double>(SatTemperature(0.005))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto points = IsobarTo(c.state, 0);
+    ASSERT_GE(points.size(), 2u);
+    EXPECT_EQ(points.front().s, c.startS);
+    EXPECT_EQ(points.front().t, c.startT);
+    const DiagramPoint point = PointOf(c.state, 0);
+    EXPECT_EQ(point.s, c.state.entropy);
+    EXPECT_EQ(point.h, c.state.enthalpy);
+    EXPECT_EQ(point.t, c.state.temperature);
+    if (c.state.phase == Phase::kWetSteam) {
+      EXPECT_EQ(points.back().s, EntropySS(0.005));
+      EXPECT_LT(points.front().s, point.s);
+      EXPECT_LT(point.s, points.back().s);
+      continue;
+    }
+    EXPECT_EQ(points.back().s, point.s);
+    EXPECT_EQ(points.back().h, point.h);
+    EXPECT_EQ(points.back().t, point.t);
+  }
+}
+
+// At the edges of IF97 every point of the isobar is a number.
+TEST(StateIsobarTest, EdgeStatesGiveNumbersOnly) {
+  for (const State& state : {StateAt(0.000611, 2273.15), StateAt(100, 273.15),
+                             StateAt(100, 1073.15), StateAt(50, 2273.15)}) {
+    for (const int system : {0, 1}) {
+      const auto points = IsobarTo(state, system);
+      EXPECT_FALSE(points.empty());
+      for (const DiagramPoint& point : points) {
+        EXPECT_TRUE(std::isfinite(point.s) && std::isfinite(point.t) && std::isfinite(point.h));
+      }
+    }
+  }
+}
+
+// The window's new state becomes the last, the last the earlier; the same state again
+// changes nothing, so the way shown stays.
+TEST(DiagramTest, NewStatesShiftTheLastToTheEarlier) {
+  const State first = StateAt(13, 833.15);
+  const State second = std::get<State>(StateFromPS(0.005, first.entropy));
+  DiagramScene scene;
+  ShowState(scene, first);
+  EXPECT_EQ(scene.state, first);
+  EXPECT_FALSE(scene.earlierState);
+  ShowState(scene, second);
+  EXPECT_EQ(scene.state, second);
+  EXPECT_EQ(scene.earlierState, first);
+  ShowState(scene, second);
+  EXPECT_EQ(scene.earlierState, first);
+  const auto states = StatesOf(scene);
+  ASSERT_EQ(states.size(), 2u);
+  EXPECT_TRUE(states[0].earlier);
+  EXPECT_EQ(states[1].state, second);
 }
 
 }  // namespace

@@ -13,10 +13,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QXmlStreamReader>
+#include <cmath>
 
 #include "app/main_form_fixture.h"
 #include "extension_windows/diagram_form.h"
-#include "extension_windows/diagram_painter.h"
+#include "extension_windows/hs_painter.h"
+#include "extension_windows/ts_painter.h"
 #include "extension_windows/wet_steam_form.h"
 #include "support/table_case.h"
 
@@ -554,6 +556,251 @@ TEST_F(DiagramSvgTest, AnotherRendererSetsTheLegendAsThePng) {
     EXPECT_NEAR(last, pngLast, 2) << text.text.toStdString();
   }
   EXPECT_EQ(lines, 8);
+}
+
+State StateAt(double p, double T) { return std::get<State>(StateFromPT(p, T)); }
+
+// The main window at 1 МПа, steam of 13 МПа and 560 °С and the state of its entropy at
+// 0,005 МПа, as the window "Вода и перегретый пар" computes them one after the other.
+DiagramScene ExpansionScene(int unitSystem) {
+  DiagramScene scene{unitSystem, 1.0, std::nullopt, std::nullopt};
+  const State hot = StateAt(13, 833.15);
+  ShowState(scene, hot);
+  ShowState(scene, std::get<State>(StateFromPS(0.005, hot.entropy)));
+  return scene;
+}
+
+// States at the edges of IF97, and wet steam at the lowest pressure.
+DiagramScene EdgeScene() {
+  DiagramScene scene{0, 0.000611, DiagramScene::Wet{0.000611, 0.5}, std::nullopt};
+  ShowState(scene, StateAt(0.000611, 2273.15));
+  ShowState(scene, StateAt(100, 273.15));
+  return scene;
+}
+
+bool Finite(const QPointF& point) { return std::isfinite(point.x()) && std::isfinite(point.y()); }
+
+bool Finite(const QRectF& rect) {
+  return Finite(rect.topLeft()) && Finite(rect.bottomRight());
+}
+
+// Each state of the window "Вода и перегретый пар" is marked where its values put it: (s, T) on
+// the T–s diagram, (s, h) on the h–s diagram, through each layout's own axes.
+TEST_F(DiagramFormTest, StatesAreMarkedWhereTheirValuesPutThem) {
+  Start();
+  auto* diagram = OpenBeside<TDiagramForm>(form->DiagramItem);
+  for (const int system : {0, 1}) {
+    SCOPED_TRACE(system);
+    const DiagramScene scene = ExpansionScene(system);
+    diagram->SetScene(scene);
+    const DiagramLayout ts = diagram->Layout();
+    const HsLayout hs = diagram->LayoutOfHs();
+    const PlotMapping tsPlot(ts.frame, ts.s, ts.t);
+    const PlotMapping hsPlot(hs.frame, hs.s, hs.h);
+    for (const auto& [state, colour] : {std::pair{*scene.earlierState, kEarlierStateColour},
+                                         std::pair{*scene.state, kStateColour}}) {
+      const DiagramPoint point = PointOf(state, system);
+      const auto marked = [&](const std::vector<DrawnMark>& marks, const QPointF& at) {
+        return std::any_of(marks.begin(), marks.end(), [&](const DrawnMark& mark) {
+          return mark.colour == colour && QLineF(mark.at, at).length() < 1e-9;
+        });
+      };
+      EXPECT_TRUE(marked(ts.marks, tsPlot.At(point.s, point.t)));
+      EXPECT_TRUE(marked(hs.marks, hsPlot.At(point.s, point.h)));
+      EXPECT_TRUE(ts.frame.contains(tsPlot.At(point.s, point.t))) << "560 °С in the frame";
+    }
+    // Each state on its isobar, and the dashed way between them.
+    ASSERT_EQ(hs.stateCurves.size(), 3u);
+    EXPECT_TRUE(hs.stateCurves[2].dashed);
+    EXPECT_EQ(ts.stateCurves.size(), 3u);
+  }
+}
+
+// The legend of the states: p, T, s on the T–s diagram, with h on the h–s one, and x for
+// the wet steam; the main window's dry steam on the h–s diagram.
+TEST_F(DiagramFormTest, StatesHaveTheirLegendEntries) {
+  Start();
+  auto* diagram = OpenBeside<TDiagramForm>(form->DiagramItem);
+  diagram->SetScene(ExpansionScene(0));
+  const DiagramLayout ts = diagram->Layout();
+  ASSERT_EQ(ts.legend.size(), 3u);
+  EXPECT_EQ(ts.legend[1].lines, QStringList({"p = 13,00000000000 МПа", "T = 833,15000 К",
+                                             "s = 6,6403 кДж/(кг·К)"}));
+  EXPECT_EQ(ts.legend[2].lines, QStringList({"p = 0,00500000000 МПа", "T = 306,03000 К",
+                                             "x = 0,7785", "s = 6,6403 кДж/(кг·К)"}));
+  const HsLayout hs = diagram->LayoutOfHs();
+  ASSERT_EQ(hs.legend.size(), 3u);
+  EXPECT_EQ(hs.legend[0].lines, QStringList({"p = 1,00000000000 МПа", "T = 453,04000 К",
+                                             "h″ = 2777,120 кДж/кг", "s″ = 6,5850 кДж/(кг·К)"}));
+  EXPECT_EQ(hs.legend[1].lines,
+            QStringList({"p = 13,00000000000 МПа", "T = 833,15000 К", "h = 3497,527 кДж/кг",
+                         "s = 6,6403 кДж/(кг·К)"}));
+}
+
+// The region a turbine engineer reads, whatever the window's size, while the states lie in it.
+TEST_F(DiagramFormTest, HsFrameIsTheTurbinesRegion) {
+  Start();
+  auto* diagram = OpenBeside<TDiagramForm>(form->DiagramItem);
+  diagram->SetScene(ExpansionScene(0));
+  const HsLayout layout = diagram->LayoutOfHs();
+  EXPECT_EQ(layout.s.from, 5);
+  EXPECT_EQ(layout.s.to, 9);
+  EXPECT_EQ(layout.h.from, 1800);
+  EXPECT_GE(layout.h.to, 3900);
+  EXPECT_LE(layout.h.to, 4000);
+  diagram->SetScene(EdgeScene());
+  const HsLayout wide = diagram->LayoutOfHs();
+  EXPECT_LT(wide.h.from, 1800) << "the water at 100 МПа taken in";
+  EXPECT_GT(wide.s.to, 9) << "the steam at 2273 К taken in";
+}
+
+// The legend and the labels of the lines cover nothing drawn, at several sizes; the isobars
+// carry their pressures.
+struct HsLayoutCase : TableCase {
+  DiagramScene scene;
+  QSize growth;  // beyond the window's minimum size
+};
+
+class HsDiagramLayoutTest : public DiagramFormTest,
+                            public testing::WithParamInterface<HsLayoutCase> {};
+
+QPainterPath Stroke(const QPainterPath& path) {
+  QPainterPathStroker stroker;
+  stroker.setWidth(2);
+  return stroker.createStroke(path);
+}
+
+QPainterPath Stroke(const QLineF& line) {
+  QPainterPath path(line.p1());
+  path.lineTo(line.p2());
+  return Stroke(path);
+}
+
+TEST_P(HsDiagramLayoutTest, LegendAndLabelsCoverNothing) {
+  Start();
+  auto* diagram = OpenBeside<TDiagramForm>(form->DiagramItem);
+  diagram->SetScene(GetParam().scene);
+  diagram->resize(diagram->minimumSize() + GetParam().growth);
+  const HsLayout layout = diagram->LayoutOfHs();
+  std::vector<QPainterPath> drawn{Stroke(layout.saturation)};
+  for (const auto* lines : {&layout.isobars, &layout.drynessLines}) {
+    for (const LabelledLine& line : *lines) drawn.push_back(Stroke(line.path));
+  }
+  for (const DrawnIsobar& isobar : layout.sceneIsobars) drawn.push_back(Stroke(isobar.line));
+  for (const DrawnCurve& curve : layout.stateCurves) drawn.push_back(Stroke(curve.path));
+  const QRectF legend = layout.legendBox;
+  if (!layout.legend.empty()) {
+    EXPECT_TRUE(QRectF(diagram->DiagramView->rect()).contains(legend));
+    EXPECT_TRUE(layout.frame.contains(legend) || !layout.frame.intersects(legend));
+    for (const QPainterPath& path : drawn) {
+      EXPECT_FALSE(layout.frame.contains(legend) && path.intersects(legend));
+    }
+    for (const DrawnMark& mark : layout.marks) EXPECT_FALSE(Disc(mark).intersects(legend));
+  }
+  std::vector<QRectF> labels;
+  for (const auto* lines : {&layout.isobars, &layout.drynessLines}) {
+    for (const LabelledLine& line : *lines) {
+      if (line.labelPlace.isEmpty()) continue;
+      SCOPED_TRACE(line.label.toStdString());
+      EXPECT_TRUE(layout.frame.contains(line.labelPlace));
+      EXPECT_FALSE(line.labelPlace.intersects(legend));
+      for (const QRectF& other : labels) EXPECT_FALSE(other.intersects(line.labelPlace));
+      for (const DrawnMark& mark : layout.marks) EXPECT_FALSE(Disc(mark).intersects(line.labelPlace));
+      labels.push_back(line.labelPlace);
+    }
+  }
+  const auto labelled = std::count_if(layout.isobars.begin(), layout.isobars.end(),
+                                      [](const LabelledLine& line) { return !line.labelPlace.isEmpty(); });
+  EXPECT_GE(labelled, GetParam().growth.isEmpty() ? 2 : 5) << "the pressures of the isobars";
+  for (const DrawnMark& mark : layout.marks) EXPECT_TRUE(Finite(mark.at));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, HsDiagramLayoutTest,
+    testing::Values(HsLayoutCase{{"ExpansionAtMinimum"}, ExpansionScene(0), {0, 0}},
+                    HsLayoutCase{{"ExpansionFirst"}, ExpansionScene(0), {240, 160}},
+                    HsLayoutCase{{"ExpansionLarge"}, ExpansionScene(0), {1120, 620}},
+                    HsLayoutCase{{"TechnicalFirst"}, ExpansionScene(1), {240, 160}},
+                    HsLayoutCase{{"WetSteamFirst"},
+                                 {0, 1.0, DiagramScene::Wet{0.1, 0.9}, std::nullopt},
+                                 {240, 160}},
+                    HsLayoutCase{{"NothingFirst"},
+                                 {0, std::nullopt, std::nullopt, std::nullopt},
+                                 {240, 160}}),
+    CaseName());
+
+// The T–s legend keeps clear of the states' isobars too.
+TEST_F(DiagramFormTest, TsLegendCoversNoStateIsobar) {
+  Start();
+  auto* diagram = OpenBeside<TDiagramForm>(form->DiagramItem);
+  diagram->SetScene(ExpansionScene(0));
+  for (const QSize size : {diagram->size(), diagram->minimumSize(), QSize(1600, 1000)}) {
+    SCOPED_TRACE(size.width());
+    diagram->resize(size);
+    const DiagramLayout layout = diagram->Layout();
+    ExpectNothingCovered(layout, diagram->DiagramView->rect());
+    for (const DrawnCurve& curve : layout.stateCurves) {
+      EXPECT_FALSE(Stroke(curve.path).intersects(layout.legendBox));
+    }
+  }
+}
+
+// States at the edges of IF97 lay out and paint with numbers only, on either tab.
+TEST_F(DiagramFormTest, EdgeStatesLayOutAndPaint) {
+  Start();
+  auto* diagram = OpenBeside<TDiagramForm>(form->DiagramItem);
+  diagram->SetScene(EdgeScene());
+  const DiagramLayout ts = diagram->Layout();
+  const HsLayout hs = diagram->LayoutOfHs();
+  for (const auto* marks : {&ts.marks, &hs.marks}) {
+    for (const DrawnMark& mark : *marks) EXPECT_TRUE(Finite(mark.at));
+  }
+  EXPECT_TRUE(Finite(ts.legendBox));
+  EXPECT_TRUE(Finite(hs.legendBox));
+  for (const double value : {ts.s.from, ts.s.to, ts.t.to, hs.s.from, hs.s.to, hs.h.from, hs.h.to}) {
+    EXPECT_TRUE(std::isfinite(value));
+  }
+  for (const auto kind : {DiagramKind::kTs, DiagramKind::kHs}) {
+    diagram->ShowDiagram(kind);
+    EXPECT_FALSE(diagram->Picture().isNull());
+  }
+}
+
+// The tab shown names the window, and "Копировать" and "Сохранить..." give its diagram; the
+// menu item "Диаграмма T–s" opens the window on its tab again.
+TEST_F(DiagramFormTest, HsTabIsCopiedAndSavedAsPngAndSvg) {
+  Start();
+  Compute("1");
+  auto* diagram = OpenBeside<TDiagramForm>(form->DiagramItem);
+  diagram->SetScene(ExpansionScene(0));
+  const QImage ts = diagram->Picture();
+  diagram->DiagramTabs->setCurrentIndex(1);
+  EXPECT_EQ(diagram->Shown(), DiagramKind::kHs);
+  EXPECT_EQ(diagram->windowTitle(), "Диаграмма h–s");
+  diagram->BtnCopy->click();
+  const QImage copied = QApplication::clipboard()->image();
+  EXPECT_EQ(copied.size(), diagram->DiagramView->size());
+  EXPECT_NE(copied.convertToFormat(ts.format()), ts) << "the h–s diagram, not the T–s one";
+
+  QTemporaryDir dir;
+  diagram->SaveTo(dir.filePath("hs.png"), PictureFormat::kPng);
+  EXPECT_EQ(QImage(dir.filePath("hs.png")).convertToFormat(copied.format()), copied);
+  diagram->SaveTo(dir.filePath("hs.svg"), PictureFormat::kSvg);
+  const QByteArray svg = ReadAll(dir.filePath("hs.svg"));
+  ASSERT_TRUE(IsSvg(svg));
+  const auto texts = SvgTexts(svg);
+  for (const char* line : {"h, кДж/кг", "s, кДж/(кг·К)", "h = 3497,527 кДж/кг", "10 МПа",
+                           "p = 0,00500000000 МПа"}) {
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                            [&](const SvgText& text) { return text.text == QString::fromUtf8(line); }),
+              1)
+        << line;
+  }
+  for (const SvgText& text : texts) EXPECT_EQ(text.fontFamily, kSvgFonts);
+
+  EXPECT_EQ(OpenBeside<TDiagramForm>(form->DiagramItem), diagram);
+  EXPECT_EQ(diagram->Shown(), DiagramKind::kTs);
+  EXPECT_EQ(diagram->windowTitle(), "Диаграмма T–s");
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+#pragma once
+
+// Boiling water and dry saturated steam as the h–s diagram and the isobars of states draw
+// them: regions 1 and 2 up to 623.15 K, region 3 at its own saturated densities above, so
+// that the line closes at the critical point. Internal to the diagram library.
+
+namespace mirelt {
+
+// In the states' units: K, kJ/kg, kJ/(kg·K).
+struct SaturatedStates {
+  double temperature;
+  double waterEnthalpy;
+  double waterEntropy;
+  double steamEnthalpy;
+  double steamEntropy;
+};
+
+// At a temperature from the triple point to just below the critical one.
+SaturatedStates SaturatedAtTemperature(double T);
+// At a pressure up to the critical one.
+SaturatedStates SaturatedAtPressure(double p);
+// The critical point of region 3: 322 kg/m³ and 647.096 K, both phases at once.
+SaturatedStates CriticalStates();
+
+}  // namespace mirelt

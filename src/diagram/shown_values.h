@@ -1,0 +1,17 @@
+#pragma once
+
+// The diagrams' values as the windows show them: through the output conversions of the
+// property kinds. Internal to the diagram library.
+
+#include "equations/extended.h"
+
+namespace mirelt {
+
+// K, or °С in technical units (TTempSat's conversion).
+double ShownTemperature(Extended T, int unitSystem);
+// From kJ/(kg·K), as the entropy kinds show it.
+double ShownEntropy(double s, int unitSystem);
+// From kJ/kg, as the enthalpy kinds show it.
+double ShownEnthalpy(double h, int unitSystem);
+
+}  // namespace mirelt

@@ -1,0 +1,62 @@
+#include "extension_windows/hs_painter.h"
+
+#include <QPainter>
+
+#include "app/gui_text.h"
+
+namespace mirelt {
+namespace {
+
+const QColor kChartIsobarColour(110, 110, 110);
+
+void DrawLines(QPainter& painter, const std::vector<LabelledLine>& lines, const QPen& pen) {
+  painter.setPen(pen);
+  for (const LabelledLine& line : lines) painter.drawPath(line.path);
+}
+
+void DrawLabels(QPainter& painter, const std::vector<LabelledLine>& lines, const QColor& colour,
+                const DiagramTextSink& texts) {
+  for (const LabelledLine& line : lines) {
+    if (line.labelPlace.isEmpty()) continue;
+    painter.fillRect(line.labelPlace, Qt::white);
+    painter.setPen(colour);
+    WriteInto(painter, texts, line.labelPlace, line.label);
+  }
+}
+
+void DrawCurves(QPainter& painter, const HsLayout& layout, const DiagramTextSink& texts) {
+  DrawLines(painter, layout.drynessLines, QPen(kDomeColour, 1, Qt::DashLine));
+  DrawLines(painter, layout.isobars, QPen(kChartIsobarColour, 1));
+  DrawLabels(painter, layout.drynessLines, kDomeColour, texts);
+  DrawLabels(painter, layout.isobars, kChartIsobarColour, texts);
+  painter.setPen(QPen(kDomeColour, 2));
+  painter.drawPath(layout.saturation);
+  for (const DrawnIsobar& isobar : layout.sceneIsobars) {
+    painter.setPen(QPen(isobar.colour, 2));
+    painter.drawLine(isobar.line);
+  }
+  for (const DrawnCurve& curve : layout.stateCurves) DrawCurve(painter, curve);
+  for (const DrawnMark& mark : layout.marks) Mark(painter, mark.at, mark.colour);
+}
+
+}  // namespace
+
+void PaintHsDiagram(QPainter& painter, const QRectF& area, const DiagramScene& scene,
+                    const DiagramTextSink& texts) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setFont(DiagramFont());
+  painter.fillRect(area, Qt::white);
+  const HsLayout layout = LayOutHsDiagram(area, scene);
+  DrawGridAndAxes(painter, layout.frame, layout.s, layout.h,
+                  {Text(EntropyAxisTitle(scene.unitSystem)),
+                   ToQt(EnthalpyAxisTitle(scene.unitSystem)), layout.enthalpyTitle},
+                  texts);
+  painter.setClipRect(layout.frame);
+  DrawCurves(painter, layout, texts);
+  painter.setClipping(false);
+  DrawLegend(painter, layout.legend, layout.legendBox, texts);
+  painter.restore();
+}
+
+}  // namespace mirelt
