@@ -57,7 +57,7 @@ double Megapascals(double shown, int unitSystem) {
 
 HsIsobar IsobarOf(double shown, int unitSystem) {
   const double p = Megapascals(shown, unitSystem);
-  const SaturatedStates saturated = SaturatedAtPressure(p);
+  const SaturationEnds saturated = SaturatedAtPressure(p);
   HsIsobar isobar{p, shown, {}};
   isobar.points.push_back(Shown(saturated.waterEntropy, saturated.temperature,
                                 saturated.waterEnthalpy, unitSystem));
@@ -82,11 +82,11 @@ std::string EnthalpyAxisTitle(int unitSystem) {
 
 HsChart ComputeHsChart(int unitSystem) {
   HsChart chart;
-  const SaturatedStates critical = CriticalStates();
+  const SaturationEnds critical = CriticalStates();
   chart.critical =
       Shown(critical.waterEntropy, critical.temperature, critical.waterEnthalpy, unitSystem);
   for (const double T : SaturationTemperatures()) {
-    const SaturatedStates saturated = SaturatedAtTemperature(T);
+    const SaturationEnds saturated = SaturatedAtTemperature(T);
     chart.water.push_back(
         Shown(saturated.waterEntropy, T, saturated.waterEnthalpy, unitSystem));
     chart.steam.push_back(

@@ -11,7 +11,7 @@ constexpr Extended kCriticalDensity = 322.0L;        // kg/m³
 
 // Region 3 at the saturated densities; where region 3 has no vapour-like root (within some
 // 35 µK of the critical temperature) the steam is taken as the water.
-SaturatedStates FromRegion3(const SaturatedDensities& densities, Extended T) {
+SaturationEnds FromRegion3(const SaturatedDensities& densities, Extended T) {
   const PhaseProperties water = Region3At(densities.liquid, T);
   const PhaseProperties steam = densities.vapour ? Region3At(*densities.vapour, T) : water;
   return {static_cast<double>(T), static_cast<double>(water.enthalpy),
@@ -20,13 +20,13 @@ SaturatedStates FromRegion3(const SaturatedDensities& densities, Extended T) {
 }
 
 // Regions 1 and 2 through the saturation-line functions the windows use.
-SaturatedStates FromRegions1And2(double p, double T) {
+SaturationEnds FromRegions1And2(double p, double T) {
   return {T, EnthalpyBW(p), EntropyBW(p), EnthalpySS(p), EntropySS(p)};
 }
 
 }  // namespace
 
-SaturatedStates SaturatedAtTemperature(double T) {
+SaturationEnds SaturatedAtTemperature(double T) {
   if (T <= kRegions1And2HighestTemperature) {
     return FromRegions1And2(static_cast<double>(SatPressure(T)), T);
   }
@@ -35,13 +35,13 @@ SaturatedStates SaturatedAtTemperature(double T) {
 }
 
 // At the pressure itself where regions 1 and 2 hold, so that the ends are the windows' values.
-SaturatedStates SaturatedAtPressure(double p) {
+SaturationEnds SaturatedAtPressure(double p) {
   const double Ts = static_cast<double>(SatTemperature(p));
   return Ts <= kRegions1And2HighestTemperature ? FromRegions1And2(p, Ts)
                                                : SaturatedAtTemperature(Ts);
 }
 
-SaturatedStates CriticalStates() {
+SaturationEnds CriticalStates() {
   const PhaseProperties critical = Region3At(kCriticalDensity, kCriticalTemperature);
   const double h = static_cast<double>(critical.enthalpy);
   const double s = static_cast<double>(critical.entropy);

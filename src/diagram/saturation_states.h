@@ -7,7 +7,7 @@
 namespace mirelt {
 
 // In the states' units: K, kJ/kg, kJ/(kg·K).
-struct SaturatedStates {
+struct SaturationEnds {
   double temperature;
   double waterEnthalpy;
   double waterEntropy;
@@ -16,10 +16,10 @@ struct SaturatedStates {
 };
 
 // At a temperature from the triple point to just below the critical one.
-SaturatedStates SaturatedAtTemperature(double T);
+SaturationEnds SaturatedAtTemperature(double T);
 // At a pressure up to the critical one.
-SaturatedStates SaturatedAtPressure(double p);
+SaturationEnds SaturatedAtPressure(double p);
 // The critical point of region 3: 322 kg/m³ and 647.096 K, both phases at once.
-SaturatedStates CriticalStates();
+SaturationEnds CriticalStates();
 
 }  // namespace mirelt

@@ -51,7 +51,7 @@ std::vector<DiagramPoint> IsobarTo(const State& state, int unitSystem) {
   };
   double from = kLowestTemperature;
   if (p < kCriticalPressure) {
-    const SaturatedStates saturated = SaturatedAtPressure(p);
+    const SaturationEnds saturated = SaturatedAtPressure(p);
     const DiagramPoint water = Shown(saturated.waterEntropy, saturated.temperature,
                                    saturated.waterEnthalpy, unitSystem);
     const DiagramPoint steam = Shown(saturated.steamEntropy, saturated.temperature,
