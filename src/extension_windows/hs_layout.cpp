@@ -11,7 +11,7 @@
 namespace mirelt {
 namespace {
 
-constexpr int kTicks = 12;  // a grid fine enough to read an expansion off
+constexpr int kTicks = 12;        // a grid fine enough to read an expansion off
 constexpr double kClearance = 3;  // the legend and the labels from anything else drawn
 constexpr double kLabelStep = 6;  // the places tried for a label along its line, in pixels
 
@@ -138,46 +138,22 @@ void LayOutLabels(HsLayout& layout) {
 }
 
 // The main window's isobar across the wet region with its dry steam marked, the wet steam's
-// point (on an isobar of its own at another pressure) and the states, each with its entry.
+// point and the states, each with its entry.
 void LayOutScene(HsLayout& layout, const DiagramScene& scene) {
   const PlotMapping plot = Plot(layout);
-  const int units = scene.unitSystem;
-  const auto isobars = IsobarsOf(scene);
-  for (const SceneIsobar& isobar : isobars) {
-    const QColor colour = isobar.ofWetSteam ? kWetColour : kIsobarColour;
-    layout.sceneIsobars.push_back(
-        {colour, QLineF(At(plot, isobar.line.water), At(plot, isobar.line.steam)),
-         !isobar.ofWetSteam});
-    if (isobar.ofWetSteam) continue;
-    layout.marks.push_back({colour, At(plot, isobar.line.steam)});
-    layout.legend.push_back(
-        {colour,
-         true,
-         {PressureLine(isobar.pressure, units), TemperatureLine(isobar.line.steam.t, units),
-          EnthalpyLine("h″", isobar.line.steam.h, units),
-          EntropyLine("s″", isobar.line.steam.s, units)}});
-  }
-  if (scene.wet) {
-    const DiagramPoint point = WetPointAt(scene.wet->pressure, scene.wet->dryness, units);
-    layout.marks.push_back({kWetColour, At(plot, point)});
-    layout.legend.push_back(
-        {kWetColour,
-         !isobars.empty() && isobars.back().ofWetSteam,
-         {PressureLine(scene.wet->pressure, units), TemperatureLine(point.t, units),
-          DrynessLine(scene.wet->dryness), EnthalpyLine("h", point.h, units),
-          EntropyLine("s", point.s, units)}});
-  }
-  StatesDrawing states =
-      DrawStates(scene, [&plot](const DiagramPoint& point) { return At(plot, point); }, true);
-  layout.stateCurves = std::move(states.curves);
-  layout.marks.insert(layout.marks.end(), states.marks.begin(), states.marks.end());
-  layout.legend.insert(layout.legend.end(), states.legend.begin(), states.legend.end());
+  SceneDrawing drawing = DrawScene(
+      scene, [&plot](const DiagramPoint& point) { return At(plot, point); }, DiagramKind::kHs);
+  layout.sceneIsobars = std::move(drawing.isobars);
+  layout.stateCurves = std::move(drawing.curves);
+  layout.marks.insert(layout.marks.end(), drawing.marks.begin(), drawing.marks.end());
+  layout.legend = std::move(drawing.legend);
 }
 
 // The points the frame takes in besides its default region.
 std::vector<DiagramPoint> MarkedPoints(const DiagramScene& scene) {
   std::vector<DiagramPoint> points = StatePoints(scene);
-  if (scene.isobarPressure) points.push_back(IsobarAt(*scene.isobarPressure, scene.unitSystem).steam);
+  if (scene.isobarPressure)
+    points.push_back(IsobarAt(*scene.isobarPressure, scene.unitSystem).steam);
   if (scene.wet) {
     points.push_back(WetPointAt(scene.wet->pressure, scene.wet->dryness, scene.unitSystem));
   }
@@ -209,7 +185,8 @@ HsLayout LayOutPlot(const QRectF& frame, const DiagramScene& scene) {
 
 HsLayout LayOutHsDiagram(const QRectF& area, const DiagramScene& scene) {
   return WithLegend<HsLayout>(
-      area.adjusted(64, 12, -16, -44), [&](const QRectF& frame) { return LayOutPlot(frame, scene); },
+      area.adjusted(64, 12, -16, -44),
+      [&](const QRectF& frame) { return LayOutPlot(frame, scene); },
       [](const HsLayout& layout, const QRectF& place) { return ObstaclesOf(layout).Free(place); });
 }
 

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "app/gui_text.h"
+#include "extension_windows/plot_frame.h"
 
 namespace mirelt {
 namespace {
@@ -31,32 +32,23 @@ void DrawCurves(QPainter& painter, const HsLayout& layout, const DiagramTextSink
   DrawLabels(painter, layout.isobars, kChartIsobarColour, texts);
   painter.setPen(QPen(kDomeColour, 2));
   painter.drawPath(layout.saturation);
-  for (const DrawnIsobar& isobar : layout.sceneIsobars) {
-    painter.setPen(QPen(isobar.colour, 2));
-    painter.drawLine(isobar.line);
-  }
-  for (const DrawnCurve& curve : layout.stateCurves) DrawCurve(painter, curve);
-  for (const DrawnMark& mark : layout.marks) Mark(painter, mark.at, mark.colour);
+  DrawSceneShapes(painter, layout.sceneIsobars, layout.stateCurves, layout.marks);
 }
 
 }  // namespace
 
 void PaintHsDiagram(QPainter& painter, const QRectF& area, const DiagramScene& scene,
                     const DiagramTextSink& texts) {
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setFont(DiagramFont());
-  painter.fillRect(area, Qt::white);
   const HsLayout layout = LayOutHsDiagram(area, scene);
-  DrawGridAndAxes(painter, layout.frame, layout.s, layout.h,
-                  {Text(EntropyAxisTitle(scene.unitSystem)),
-                   ToQt(EnthalpyAxisTitle(scene.unitSystem)), layout.enthalpyTitle},
-                  texts);
-  painter.setClipRect(layout.frame);
-  DrawCurves(painter, layout, texts);
-  painter.setClipping(false);
-  DrawLegend(painter, layout.legend, layout.legendBox, texts);
-  painter.restore();
+  PaintPlot(painter, area,
+            {layout.frame,
+             layout.s,
+             layout.h,
+             {Text(EntropyAxisTitle(scene.unitSystem)), ToQt(EnthalpyAxisTitle(scene.unitSystem)),
+              layout.enthalpyTitle},
+             layout.legend,
+             layout.legendBox},
+            texts, [&] { DrawCurves(painter, layout, texts); });
 }
 
 }  // namespace mirelt

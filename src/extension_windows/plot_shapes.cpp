@@ -57,4 +57,14 @@ void DrawCurve(QPainter& painter, const DrawnCurve& curve) {
   painter.drawPath(curve.path);
 }
 
+void DrawSceneShapes(QPainter& painter, const std::vector<DrawnIsobar>& isobars,
+                     const std::vector<DrawnCurve>& curves, const std::vector<DrawnMark>& marks) {
+  for (const DrawnIsobar& isobar : isobars) {
+    painter.setPen(QPen(isobar.colour, 2));
+    painter.drawLine(isobar.line);
+  }
+  for (const DrawnCurve& curve : curves) DrawCurve(painter, curve);
+  for (const DrawnMark& mark : marks) Mark(painter, mark.at, mark.colour);
+}
+
 }  // namespace mirelt

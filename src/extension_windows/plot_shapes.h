@@ -48,5 +48,9 @@ bool CoversAny(const QRectF& place, const std::vector<QRectF>& taken);
 
 void Mark(QPainter& painter, const QPointF& at, const QColor& colour);
 void DrawCurve(QPainter& painter, const DrawnCurve& curve);
+// What a scene puts on a diagram, over the diagram's own lines: the isobars across the wet
+// region, the states' curves, then every mark.
+void DrawSceneShapes(QPainter& painter, const std::vector<DrawnIsobar>& isobars,
+                     const std::vector<DrawnCurve>& curves, const std::vector<DrawnMark>& marks);
 
 }  // namespace mirelt

@@ -86,37 +86,12 @@ void LayOutNotes(DiagramLayout& layout, const SaturationDome& dome, const QFontM
 // The isobars, the marked points and a legend entry for each state the scene shows.
 void LayOutStates(DiagramLayout& layout, const DiagramScene& scene) {
   const PlotMapping plot = Plot(layout);
-  const int units = scene.unitSystem;
-  const auto isobars = IsobarsOf(scene);
-  for (const SceneIsobar& isobar : isobars) {
-    const QColor colour = isobar.ofWetSteam ? kWetColour : kIsobarColour;
-    layout.isobars.push_back(
-        {colour, QLineF(At(plot, isobar.line.water), At(plot, isobar.line.steam)),
-         !isobar.ofWetSteam});
-    if (isobar.ofWetSteam) continue;
-    layout.marks.push_back({colour, At(plot, isobar.line.water)});
-    layout.marks.push_back({colour, At(plot, isobar.line.steam)});
-    layout.legend.push_back(
-        {colour,
-         true,
-         {PressureLine(isobar.pressure, units), TemperatureLine(isobar.line.water.t, units),
-          EntropyLine("s′", isobar.line.water.s, units),
-          EntropyLine("s″", isobar.line.steam.s, units)}});
-  }
-  if (scene.wet) {
-    const DiagramPoint point = WetPointAt(scene.wet->pressure, scene.wet->dryness, units);
-    layout.marks.push_back({kWetColour, At(plot, point)});
-    layout.legend.push_back({kWetColour,
-                             !isobars.empty() && isobars.back().ofWetSteam,
-                             {PressureLine(scene.wet->pressure, units),
-                              TemperatureLine(point.t, units), DrynessLine(scene.wet->dryness),
-                              EntropyLine("s", point.s, units)}});
-  }
-  StatesDrawing states =
-      DrawStates(scene, [&plot](const DiagramPoint& point) { return At(plot, point); }, false);
-  layout.stateCurves = std::move(states.curves);
-  layout.marks.insert(layout.marks.end(), states.marks.begin(), states.marks.end());
-  layout.legend.insert(layout.legend.end(), states.legend.begin(), states.legend.end());
+  SceneDrawing drawing = DrawScene(
+      scene, [&plot](const DiagramPoint& point) { return At(plot, point); }, DiagramKind::kTs);
+  layout.isobars = std::move(drawing.isobars);
+  layout.stateCurves = std::move(drawing.curves);
+  layout.marks = std::move(drawing.marks);
+  layout.legend = std::move(drawing.legend);
 }
 
 // Everything but the legend's place, in the plot `frame`: the axes take in the dome, the

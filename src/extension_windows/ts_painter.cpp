@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "extension_windows/plot_frame.h"
+
 namespace mirelt {
 namespace {
 
@@ -14,32 +16,23 @@ void DrawCurves(QPainter& painter, const DiagramLayout& layout, const DiagramTex
   WriteInto(painter, texts, layout.extrapolationNote, Text(kExtrapolationNote));
   painter.setPen(kCriticalPointColour);
   WriteInto(painter, texts, layout.criticalPointNote, Text(kCriticalPointNote));
-  for (const DrawnIsobar& isobar : layout.isobars) {
-    painter.setPen(QPen(isobar.colour, 2));
-    painter.drawLine(isobar.line);
-  }
-  for (const DrawnCurve& curve : layout.stateCurves) DrawCurve(painter, curve);
-  for (const DrawnMark& mark : layout.marks) Mark(painter, mark.at, mark.colour);
+  DrawSceneShapes(painter, layout.isobars, layout.stateCurves, layout.marks);
 }
 
 }  // namespace
 
 void PaintDiagram(QPainter& painter, const QRectF& area, const DiagramScene& scene,
                   const DiagramTextSink& texts) {
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setFont(DiagramFont());
-  painter.fillRect(area, Qt::white);
   const DiagramLayout layout = LayOutDiagram(area, scene);
-  DrawGridAndAxes(painter, layout.frame, layout.s, layout.t,
-                  {Text(EntropyAxisTitle(scene.unitSystem)),
-                   Text(TemperatureAxisTitle(scene.unitSystem)), layout.temperatureTitle},
-                  texts);
-  painter.setClipRect(layout.frame);
-  DrawCurves(painter, layout, texts);
-  painter.setClipping(false);
-  DrawLegend(painter, layout.legend, layout.legendBox, texts);
-  painter.restore();
+  PaintPlot(painter, area,
+            {layout.frame,
+             layout.s,
+             layout.t,
+             {Text(EntropyAxisTitle(scene.unitSystem)),
+              Text(TemperatureAxisTitle(scene.unitSystem)), layout.temperatureTitle},
+             layout.legend,
+             layout.legendBox},
+            texts, [&] { DrawCurves(painter, layout, texts); });
 }
 
 }  // namespace mirelt
