@@ -197,8 +197,7 @@ std::string ExtrapolatedWarning(std::string_view where, char decimalSeparator) {
 }
 
 std::string TransportExtrapolatedWarning(char decimalSeparator) {
-  return MessageLine(std::string("предупреждение: выше 1173") + decimalSeparator +
-                     "15 К вязкость и теплопроводность экстраполированы, точность ниже");
+  return MessageLine("предупреждение: " + TransportExtrapolatedNote(decimalSeparator));
 }
 
 std::string AcceptedRangeText(std::string_view from, std::string_view to, std::string_view unit) {
