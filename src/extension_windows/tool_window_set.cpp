@@ -11,6 +11,7 @@
 #include "app/results_grid.h"
 #include "extension_windows/diagram_form.h"
 #include "extension_windows/table_form.h"
+#include "extension_windows/water_steam_form.h"
 #include "extension_windows/wet_steam_form.h"
 #include "properties/properties.h"
 
@@ -35,7 +36,8 @@ Surroundings TToolWindowSet::SurroundingsOf(const QWidget* window) const {
                          main.StringGrid1->mapToGlobal(main.StringGrid1->rect().bottomRight()));
   around.menu = QRect(main.menuBar()->mapToGlobal(QPoint(0, 0)), main.menuBar()->size());
   for (const QWidget* other :
-       std::initializer_list<const QWidget*>{tableForm_, wetSteamForm_, diagramForm_}) {
+       std::initializer_list<const QWidget*>{tableForm_, wetSteamForm_, diagramForm_,
+                                             waterSteamForm_}) {
     if (other && other != window && other->isVisible()) {
       around.others.push_back(other->frameGeometry());
     }
@@ -82,12 +84,23 @@ void TToolWindowSet::OpenDiagram() {
   UpdateDiagram();
 }
 
+void TToolWindowSet::OpenWaterSteam() {
+  ShowBeside(waterSteamForm_);
+  waterSteamForm_->onResult = [this](const State& state) {
+    diagramScene_.state = state;
+    UpdateDiagram();
+  };
+}
+
 void TToolWindowSet::Calculated(double pressure) {
   diagramScene_.isobarPressure = pressure;
   UpdateDiagram();
 }
 
-void TToolWindowSet::UnitSystemChanged() { UpdateDiagram(); }
+void TToolWindowSet::UnitSystemChanged() {
+  if (waterSteamForm_) waterSteamForm_->UnitSystemChanged();
+  UpdateDiagram();
+}
 
 void TToolWindowSet::UpdateDiagram() {
   diagramScene_.unitSystem = UnitSystem;

@@ -13,10 +13,11 @@ class TMainForm;
 class TTableForm;
 class TWetSteamForm;
 class TDiagramForm;
+class TWaterSteamForm;
 
 // The windows beside the main one: each made when first asked for, then kept, and placed where
 // it hides nothing the user reads. The diagram follows the main window's results and the
-// wet-steam window's states.
+// states of the wet-steam and the water-and-steam windows.
 class TToolWindowSet : public ToolWindows {
  public:
   explicit TToolWindowSet(TMainForm& mainForm);
@@ -24,6 +25,7 @@ class TToolWindowSet : public ToolWindows {
   void OpenTable() override;
   void OpenWetSteam() override;
   void OpenDiagram() override;
+  void OpenWaterSteam() override;
   void Calculated(double pressure) override;
   void UnitSystemChanged() override;
 
@@ -40,8 +42,9 @@ class TToolWindowSet : public ToolWindows {
   TTableForm* tableForm_ = nullptr;
   TWetSteamForm* wetSteamForm_ = nullptr;
   TDiagramForm* diagramForm_ = nullptr;
+  TWaterSteamForm* waterSteamForm_ = nullptr;
   // What the diagram shows: the saturation pressure of the main window's last successful
-  // calculation, and the last state of the wet-steam window.
+  // calculation, and the last states of the wet-steam and the water-and-steam windows.
   DiagramScene diagramScene_;
 };
 
