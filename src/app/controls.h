@@ -2,6 +2,7 @@
 
 // Controls of the windows beside the main one, named and placed like the main window's.
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,6 +47,18 @@ inline QPushButton* NewButton(QWidget* parent, const char* name, const QString& 
   button->setAutoDefault(false);
   button->setAccessibleName(caption);
   return button;
+}
+
+// Ctrl+C and Ctrl+Ins in `view`, in place of the view's own copy, which takes the current
+// cell alone.
+inline QAction* NewCopyAction(QWidget* view, const char* name) {
+  auto* action = new QAction(view);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
+  action->setShortcutContext(Qt::WidgetShortcut);
+  view->addAction(action);
+  return action;
 }
 
 }  // namespace mirelt

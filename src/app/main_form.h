@@ -56,6 +56,7 @@ class TMainForm : public QMainWindow {
   void TableItemClick();
   void WetSteamItemClick();
   void DiagramItemClick();
+  void WaterSteamItemClick();
 
   // The windows beyond this one; none until set, and then the menu items that open them
   // do nothing.
@@ -96,6 +97,7 @@ class TMainForm : public QMainWindow {
   QAction* TableItem;
   QAction* WetSteamItem;
   QAction* DiagramItem;
+  QAction* WaterSteamItem;
   QMenu* ToolsItem;
   QAction* SoundItem;
   QAction* HintItem;

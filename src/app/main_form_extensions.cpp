@@ -41,4 +41,8 @@ void TMainForm::DiagramItemClick() {
   if (tools_) tools_->OpenDiagram();
 }
 
+void TMainForm::WaterSteamItemClick() {
+  if (tools_) tools_->OpenWaterSteam();
+}
+
 }  // namespace mirelt

@@ -82,6 +82,9 @@ void TMainForm::CreateMenu() {
   TableItem = NewItem(N2, "TableItem", QStringLiteral("Таблица насыщения..."));
   WetSteamItem = NewItem(N2, "WetSteamItem", QStringLiteral("Влажный пар..."));
   DiagramItem = NewItem(N2, "DiagramItem", QStringLiteral("Диаграмма T–s"));
+  // "п": the first letters of the items above, "В" among them, are left to them.
+  WaterSteamItem = NewItem(N2, "WaterSteamItem", QStringLiteral("Вода и &перегретый пар..."),
+                           QKeySequence(Qt::CTRL | Qt::Key_P));
   NewSeparator(N2, "N25");
   ToolsItem = NewMenu(N2, "ToolsItem", QStringLiteral("Настройка"));
   SoundItem = NewCheckItem(ToolsItem, "SoundItem", QStringLiteral("Звук"));
@@ -108,6 +111,7 @@ void TMainForm::CreateMenu() {
       {TableItem, &TMainForm::TableItemClick},
       {WetSteamItem, &TMainForm::WetSteamItemClick},
       {DiagramItem, &TMainForm::DiagramItemClick},
+      {WaterSteamItem, &TMainForm::WaterSteamItemClick},
       {CopyTableItem, &TMainForm::CopyTableItemClick},
       {SoundItem, &TMainForm::ChoceSound},
       {HintItem, &TMainForm::HintItemClick},

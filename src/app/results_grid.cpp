@@ -5,7 +5,6 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "app/extrapolation_look.h"
 #include "app/fonts.h"
 #include "app/gui_text.h"
 
@@ -67,14 +66,14 @@ void TResultsGrid::WriteNames(const std::vector<std::string>& names) {
 }
 
 void TResultsGrid::WriteRows(const std::vector<ResultRow>& rows,
-                             const std::vector<bool>& extrapolated) {
+                             const std::vector<bool>& extrapolated, const QString& note) {
   for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
     SetCellText(row, 0, rows[row].Name);
     SetCellText(row, 1, rows[row].ValueText);
     SetCellText(row, 2, rows[row].OutUnit);
     if (extrapolated[row]) {
       item(row, 1)->setForeground(ExtrapolatedColour());
-      item(row, 1)->setToolTip(ExtrapolatedNote());
+      item(row, 1)->setToolTip(note);
     }
   }
 }

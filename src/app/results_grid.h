@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/extrapolation_look.h"
 #include "calculation/calculation.h"
 
 namespace mirelt {
@@ -21,8 +22,9 @@ class TResultsGrid : public QTableWidget {
   // Writes the names into column 0 from row 0 on, adding rows past the seventh.
   void WriteNames(const std::vector<std::string>& names);
   // Writes name, value text and unit of each row from row 0 on, adding rows past the seventh;
-  // a value that `extrapolated` marks is set apart in colour, with a note.
-  void WriteRows(const std::vector<ResultRow>& rows, const std::vector<bool>& extrapolated);
+  // a value that `extrapolated` marks is set apart in colour, with `note` as its tooltip.
+  void WriteRows(const std::vector<ResultRow>& rows, const std::vector<bool>& extrapolated,
+                 const QString& note = ExtrapolatedNote());
 
   // Where the user looks: the names of the rows, the scroll position and the selected cell.
   struct View {

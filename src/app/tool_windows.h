@@ -11,6 +11,7 @@ class ToolWindows {
   virtual void OpenTable() = 0;
   virtual void OpenWetSteam() = 0;
   virtual void OpenDiagram() = 0;
+  virtual void OpenWaterSteam() = 0;
 
   // A calculation of the main window found this saturation pressure (MPa).
   virtual void Calculated(double pressure) = 0;

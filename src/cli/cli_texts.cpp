@@ -209,9 +209,7 @@ std::string ExtrapolatedWarning(std::string_view where, char decimalSeparator) {
 }
 
 std::string TransportExtrapolatedWarning(char decimalSeparator, std::string_view where) {
-  return MessageLine(std::string("предупреждение: выше 1173") + decimalSeparator +
-                         "15 К вязкость и теплопроводность экстраполированы, точность ниже",
-                     where);
+  return MessageLine("предупреждение: " + TransportExtrapolatedNote(decimalSeparator), where);
 }
 
 std::string AcceptedRangeText(std::string_view from, std::string_view to, std::string_view unit) {

@@ -76,14 +76,8 @@ TTableWindow::TTableWindow(QWidget* owner, const char* name, const QString& titl
   TableGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   TableGrid->setAccessibleName(windowTitle());
 
-  // The view's own copy takes the current cell alone.
-  CopyCellsAction = new QAction(TableGrid);
-  CopyCellsAction->setObjectName(QStringLiteral("CopyCellsAction"));
-  CopyCellsAction->setShortcuts(
-      {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
-  CopyCellsAction->setShortcutContext(Qt::WidgetShortcut);
+  CopyCellsAction = NewCopyAction(TableGrid, "CopyCellsAction");
   connect(CopyCellsAction, &QAction::triggered, this, &TTableWindow::CopySelectedCells);
-  TableGrid->addAction(CopyCellsAction);
 
   LeftOutLabel = NewLabel(this, "LeftOutLabel", QString(), 8, 0);
   LeftOutLabel->setFixedWidth(390);

@@ -12,6 +12,7 @@
 #include "extension_windows/diagram_form.h"
 #include "extension_windows/isobar_table_form.h"
 #include "extension_windows/table_form.h"
+#include "extension_windows/water_steam_form.h"
 #include "extension_windows/wet_steam_form.h"
 #include "properties/properties.h"
 
@@ -36,7 +37,7 @@ Surroundings TToolWindowSet::SurroundingsOf(const QWidget* window) const {
                          main.StringGrid1->mapToGlobal(main.StringGrid1->rect().bottomRight()));
   around.menu = QRect(main.menuBar()->mapToGlobal(QPoint(0, 0)), main.menuBar()->size());
   for (const QWidget* other : std::initializer_list<const QWidget*>{
-           tableForm_, wetSteamForm_, diagramForm_, isobarTableForm_}) {
+           tableForm_, wetSteamForm_, diagramForm_, isobarTableForm_, waterSteamForm_}) {
     if (other && other != window && other->isVisible()) {
       around.others.push_back(other->frameGeometry());
     }
@@ -90,12 +91,23 @@ void TToolWindowSet::OpenIsobarTable(const QString& pressure, const QString& uni
   isobarTableForm_->StartFrom(pressure, unit);
 }
 
+void TToolWindowSet::OpenWaterSteam() {
+  ShowBeside(waterSteamForm_);
+  waterSteamForm_->onResult = [this](const State& state) { StateComputed(state); };
+  waterSteamForm_->onTable = [this] {
+    OpenIsobarTable(waterSteamForm_->PressureText(), waterSteamForm_->PressureUnitText());
+  };
+}
+
 void TToolWindowSet::Calculated(double pressure) {
   diagramScene_.isobarPressure = pressure;
   UpdateDiagram();
 }
 
-void TToolWindowSet::UnitSystemChanged() { UpdateDiagram(); }
+void TToolWindowSet::UnitSystemChanged() {
+  if (waterSteamForm_) waterSteamForm_->UnitSystemChanged();
+  UpdateDiagram();
+}
 
 void TToolWindowSet::StateComputed(const State& state) {
   ShowState(diagramScene_, state);

@@ -14,10 +14,11 @@ class TTableForm;
 class TWetSteamForm;
 class TDiagramForm;
 class TIsobarTableForm;
+class TWaterSteamForm;
 
 // The windows beside the main one: each made when first asked for, then kept, and placed where
 // it hides nothing the user reads. The diagram follows the main window's results and the
-// wet-steam window's states.
+// states of the wet-steam and the water-and-steam windows.
 class TToolWindowSet : public ToolWindows {
  public:
   explicit TToolWindowSet(TMainForm& mainForm);
@@ -25,6 +26,7 @@ class TToolWindowSet : public ToolWindows {
   void OpenTable() override;
   void OpenWetSteam() override;
   void OpenDiagram() override;
+  void OpenWaterSteam() override;
   void Calculated(double pressure) override;
   void UnitSystemChanged() override;
   // A new state of the window "Вода и перегретый пар": the diagram shows it, and the state
@@ -48,6 +50,7 @@ class TToolWindowSet : public ToolWindows {
   TWetSteamForm* wetSteamForm_ = nullptr;
   TDiagramForm* diagramForm_ = nullptr;
   TIsobarTableForm* isobarTableForm_ = nullptr;
+  TWaterSteamForm* waterSteamForm_ = nullptr;
   // What the diagram shows: the saturation pressure of the main window's last successful
   // calculation, the last state of the wet-steam window and the last two states of the window
   // "Вода и перегретый пар".

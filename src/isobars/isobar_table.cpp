@@ -38,7 +38,7 @@ class IsobarRows {
       table_.columns.push_back(
           {std::string(StateRowName(key)), std::string(StateRowUnit(key, request.unitSystem))});
     }
-    transportShown_ = std::ranges::any_of(keys_, IsTransportRow);
+    transportShown_ = std::ranges::any_of(keys_, RestsOnTransport);
   }
 
   // A state of the grid, headed by its grid text.

@@ -68,7 +68,7 @@ struct IsobarOutcome {
   // должна лежать в пределах от … до … К").
   std::string leftOutRange;
   // The temperature text of the first row above 1173.15 K when a column rests on the
-  // viscosity and thermal conductivity (IsTransportRow), which are extrapolated there.
+  // viscosity and thermal conductivity (RestsOnTransport), which are extrapolated there.
   std::optional<std::string> firstTransportExtrapolated;
 };
 

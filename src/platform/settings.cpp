@@ -1,11 +1,7 @@
 #include "platform/settings.h"
 
-#include <chrono>
-#include <system_error>
-
-#include "platform/durable_replace.h"
-#include "platform/file_lock.h"
 #include "platform/private_profile.h"
+#include "platform/settings_save.h"
 
 namespace mirelt {
 namespace {
@@ -13,10 +9,6 @@ namespace {
 constexpr char kConfiguration[] = "Configuration";
 constexpr char kProperties[] = "Properties";
 constexpr char kHelpFileWritten[] = "Mirelt.hlp";
-// A save takes a fraction of a second; rather than wait longer for another one, say so.
-constexpr std::chrono::seconds kLockPatience{1};
-
-std::filesystem::path LockFileFor(std::filesystem::path file) { return file.concat(".lock"); }
 
 }  // namespace
 
@@ -38,17 +30,9 @@ TSettings ReadSettings(const std::filesystem::path& file) {
 }
 
 void SaveSettings(const TSettings& settings, const std::filesystem::path& file) {
-  // A fresh machine may lack the directory; if it cannot be made, the first write reports it.
-  std::error_code ignored;
-  std::filesystem::create_directories(file.parent_path(), ignored);
-
-  // One save at a time in any window of any instance, so that the file never holds some keys
-  // of one window and some of another.
-  const ExclusiveFileLock lock(LockFileFor(file), kLockPatience);
-  if (!lock.locked()) throw EIniFileException(file);
-  // Under the lock no other save is writing a temporary file: any there is a killed save's.
-  RemoveLeftoverTemporaries(file);
-
+  // One save at a time, so that the file never holds some keys of one window and some of
+  // another.
+  const SettingsSave save(file);
   TIniFile ini(file);
   ini.WriteString(kConfiguration, "HelpFile", kHelpFileWritten);
   ini.WriteBool(kConfiguration, "Sound", settings.Sound);

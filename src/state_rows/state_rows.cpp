@@ -112,27 +112,14 @@ constexpr RowKind kRowKinds[] = {
     {"pr", "Число Прандтля", "", "", 4, 4, Prandtl, Rows::kSinglePhaseOnly},
 };
 
+// The rows that rest on the viscosity and thermal conductivity.
+constexpr std::string_view kTransportKeys[] = {"mu", "k", "nu", "a", "pr"};
+
 constexpr std::array<std::string_view, std::size(kRowKinds) + 1> kKeys = [] {
   std::array<std::string_view, std::size(kRowKinds) + 1> keys{kPhase.key};
   for (std::size_t i = 0; i < std::size(kRowKinds); ++i) keys[i + 1] = kRowKinds[i].key;
   return keys;
 }();
-
-constexpr std::string_view kTransportKeys[] = {"mu", "k", "nu", "a", "pr"};
-
-std::string_view PhaseText(Phase phase) {
-  switch (phase) {
-    case Phase::kWater:
-      return "вода";
-    case Phase::kSteam:
-      return "перегретый пар";
-    case Phase::kSupercritical:
-      return "сверхкритическая область";
-    case Phase::kWetSteam:
-      break;
-  }
-  return "влажный пар";
-}
 
 bool HasRow(const RowKind& kind, bool wet) {
   switch (kind.rows) {
@@ -148,7 +135,30 @@ bool HasRow(const RowKind& kind, bool wet) {
 
 }  // namespace
 
+std::string_view PhaseText(Phase phase) {
+  switch (phase) {
+    case Phase::kWater:
+      return "вода";
+    case Phase::kSteam:
+      return "перегретый пар";
+    case Phase::kSupercritical:
+      return "сверхкритическая область";
+    case Phase::kWetSteam:
+      break;
+  }
+  return "влажный пар";
+}
+
 std::span<const std::string_view> StateRowKeys() { return kKeys; }
+
+bool RestsOnTransport(std::string_view key) {
+  return std::ranges::find(kTransportKeys, key) != std::end(kTransportKeys);
+}
+
+std::string TransportExtrapolatedNote(char decimalSeparator) {
+  return std::string("выше 1173") + decimalSeparator +
+         "15 К вязкость и теплопроводность экстраполированы, точность ниже";
+}
 
 std::string_view StateRowName(std::string_view key) {
   if (key == kPhase.key) return kPhase.name;
@@ -165,9 +175,6 @@ std::string_view StateRowUnit(std::string_view key, int unitSystem) {
   return {};
 }
 
-bool IsTransportRow(std::string_view key) {
-  return std::ranges::find(kTransportKeys, key) != std::end(kTransportKeys);
-}
 
 std::vector<StateRow> StateRows(const State& state, const std::optional<Transport>& transport,
                                 int unitSystem, char decimalSeparator) {

@@ -45,6 +45,27 @@ double InternalValue(StateQuantity quantity, double typed, const std::string& un
 // that is accepted.
 std::string RefusalMessage(const Refusal& refusal, const std::string& unit, char decimalSeparator);
 
+// The state of the pressure and one other quantity, both in the internal unit.
+StateOutcome StateFromPair(StateQuantity other, double p, double value);
+
+// The texts a user typed to fix a state: the pressure and one other quantity, each in one of
+// QuantityUnits.
+struct TypedPair {
+  std::string_view pressure;
+  std::string pressureUnit;
+  StateQuantity other = StateQuantity::kTemperature;
+  std::string_view value;
+  std::string unit;
+};
+// The state of a typed pair, or the message that refuses it: the message of ReadTypedValue
+// for the first text it refuses, else RefusalMessage in the unit of the refused value.
+struct TypedPairOutcome {
+  std::optional<State> state;
+  std::string error;
+  bool pressureRefused = false;  // with an error: the pressure's text or value, not the other
+};
+TypedPairOutcome StateFromTyped(const TypedPair& typed, char decimalSeparator);
+
 struct StateRow {
   std::string_view key;  // phase, p, T, x, h, s, v, rho, u, cp, cv, w, mu, k, nu, a, pr
   std::string_view name;
@@ -61,9 +82,14 @@ std::string_view StateRowName(std::string_view key);
 // one and for no such key.
 std::string_view StateRowUnit(std::string_view key, int unitSystem);
 
-// Whether the row with `key` rests on the viscosity and thermal conductivity, whose
-// correlations are extrapolated above 1173.15 K (TransportExtrapolated).
-bool IsTransportRow(std::string_view key);
+// "вода", "перегретый пар", "сверхкритическая область", "влажный пар": the text of the
+// phase row.
+std::string_view PhaseText(Phase phase);
+// The rows whose values rest on the viscosity and thermal conductivity: μ, λ, ν, a and Pr.
+bool RestsOnTransport(std::string_view key);
+// "выше 1173,15 К вязкость и теплопроводность экстраполированы, точность ниже": what those
+// rows are worth where TransportExtrapolated holds.
+std::string TransportExtrapolatedNote(char decimalSeparator);
 
 // The rows of `state` in a unit system (0 SI, 1 technical): the phase, p, T, x for wet steam
 // only, h, s, v, ρ, u, and for a single phase c_p, c_v, w and the rows of `transport`. Every
