@@ -15,6 +15,7 @@
 #include "app/results_grid.h"
 #include "cli/cli_process.h"
 #include "extension_windows/diagram_form.h"
+#include "extension_windows/isobar_table_form.h"
 #include "extension_windows/water_steam_form.h"
 #include "state_rows/state_rows.h"
 
@@ -310,13 +311,14 @@ TEST_F(WaterSteamFormTest, TellsTheDiagramAndTheTableWindow) {
   EXPECT_EQ(diagram->Scene().state->temperature, 833.15);
   EXPECT_EQ(diagram->Scene().state->pressure, 13);
 
-  window->BtnTable->click();  // nothing to call yet
-  int asked = 0;
-  window->onTable = [&] { ++asked; };
+  window->PressureBox->setText("0,005");
+  window->PressureUnitBox->setCurrentIndex(window->PressureUnitBox->findText("Бар"));
   window->BtnTable->click();
-  EXPECT_EQ(asked, 1);
-  EXPECT_EQ(window->PressureText(), "13");
-  EXPECT_EQ(window->PressureUnitText(), "МПа");
+  const auto tables = ChildrenOf<TIsobarTableForm>();
+  ASSERT_EQ(tables.size(), 1u);
+  EXPECT_TRUE(tables.front()->isVisible());
+  EXPECT_EQ(tables.front()->PressureBox->text(), "0,005") << "the pressure as it stands now";
+  EXPECT_EQ(tables.front()->PressureUnitBox->currentText(), "Бар");
 }
 
 TEST_F(WaterSteamFormTest, MenuItemFollowsTheToolWindowsWithKeysOfItsOwn) {
