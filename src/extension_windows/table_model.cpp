@@ -1,6 +1,7 @@
 #include "extension_windows/table_model.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <utility>
 
@@ -67,7 +68,12 @@ int TTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant TTableModel::data(const QModelIndex& index, int role) const {
-  if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+  // Numbers to the right; a text that is no number ("вода") to the left, as words are read.
+  if (role == Qt::TextAlignmentRole) {
+    const bool word =
+        index.column() > 0 && std::isnan(table_.values[index.row()][index.column() - 1]);
+    return QVariant((word ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+  }
   if (role == Qt::DisplayRole) return ToQt(table_.rows[index.row()][index.column()]);
   // The known value in the first column is typed, not computed.
   const bool extrapolated =

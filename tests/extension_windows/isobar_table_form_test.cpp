@@ -108,6 +108,13 @@ TEST_F(IsobarTableFormTest, ColumnsFollowTheChoice) {
   };
   EXPECT_EQ(heading(1), "Состояние") << "no unit, no second line";
   EXPECT_EQ(heading(2), "Энтальпия\nкДж/кг");
+  const auto alignment = [&](int column) {
+    return table->Model->index(0, column).data(Qt::TextAlignmentRole).toInt() &
+           Qt::AlignHorizontal_Mask;
+  };
+  EXPECT_EQ(alignment(0), Qt::AlignRight);
+  EXPECT_EQ(alignment(1), Qt::AlignLeft) << "a word, not a number";
+  EXPECT_EQ(alignment(2), Qt::AlignRight);
   IsobarRequest request = Request("1", "К", "300", "500", "100");
   request.columns = {"phase", "h"};
   EXPECT_EQ(Cells(table), BuildIsobarTable(request).table.rows);
