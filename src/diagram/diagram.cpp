@@ -1,8 +1,8 @@
 #include "diagram/diagram.h"
 
 #include <cmath>
-#include <map>
 
+#include "diagram/per_unit_system.h"
 #include "diagram/shown_values.h"
 #include "equations/equations.h"
 #include "properties/properties.h"
@@ -14,7 +14,7 @@ namespace {
 constexpr double kTriplePoint = 273.16;              // K
 constexpr Extended kCriticalTemperature = 647.096L;  // K, IAPWS
 constexpr double kCriticalEntropy = 4.412;           // kJ/(kg·K), IAPWS
-constexpr double kHighestKnownPressure = 22.129;          // MPa, the highest accepted known pressure
+constexpr double kHighestKnownPressure = 22.129;     // MPa, the highest accepted known pressure
 constexpr int kSamplesValid = 350;                   // 273.16 to 623.15 K, about one a kelvin
 constexpr int kSamplesExtrapolated = 120;            // 623.15 K to the top, five a kelvin
 
@@ -48,10 +48,7 @@ SaturationDome ComputeDome(int unitSystem) {
 }
 
 const SaturationDome& DomeFor(int unitSystem) {
-  static std::map<int, SaturationDome> domes;
-  auto found = domes.find(unitSystem);
-  if (found == domes.end()) found = domes.emplace(unitSystem, ComputeDome(unitSystem)).first;
-  return found->second;
+  return ComputedOncePerUnitSystem<SaturationDome, ComputeDome>(unitSystem);
 }
 
 Isobar IsobarAt(double p, int unitSystem) {

@@ -1,7 +1,6 @@
 #include "diagram/hs_diagram.h"
 
-#include <map>
-
+#include "diagram/per_unit_system.h"
 #include "diagram/saturation_states.h"
 #include "diagram/shown_values.h"
 #include "diagram/state_isobar.h"
@@ -32,7 +31,8 @@ std::vector<double> SaturationTemperatures() {
   }
   for (int i = 1; i < kSamplesOfRegion3; ++i) {
     const double left = 1 - static_cast<double>(i) / kSamplesOfRegion3;
-    temperatures.push_back(kCriticalTemperature - (kCriticalTemperature - limit) * left * left * left);
+    temperatures.push_back(kCriticalTemperature -
+                           (kCriticalTemperature - limit) * left * left * left);
   }
   return temperatures;
 }
@@ -59,12 +59,12 @@ HsIsobar IsobarOf(double shown, int unitSystem) {
   const double p = Megapascals(shown, unitSystem);
   const SaturationEnds saturated = SaturatedAtPressure(p);
   HsIsobar isobar{p, shown, {}};
-  isobar.points.push_back(Shown(saturated.waterEntropy, saturated.temperature,
-                                saturated.waterEnthalpy, unitSystem));
-  isobar.points.push_back(Shown(saturated.steamEntropy, saturated.temperature,
-                                saturated.steamEnthalpy, unitSystem));
-  const double top = p <= kHighestPressureOfRegion5 ? kHighestTemperature
-                                                    : kHighestTemperatureOfRegion2;
+  isobar.points.push_back(
+      Shown(saturated.waterEntropy, saturated.temperature, saturated.waterEnthalpy, unitSystem));
+  isobar.points.push_back(
+      Shown(saturated.steamEntropy, saturated.temperature, saturated.steamEnthalpy, unitSystem));
+  const double top =
+      p <= kHighestPressureOfRegion5 ? kHighestTemperature : kHighestTemperatureOfRegion2;
   for (const double T : IsobarTemperatures(saturated.temperature, top)) {
     const auto sample = StateFromPT(p, T);
     if (const auto* state = std::get_if<State>(&sample)) {
@@ -87,10 +87,8 @@ HsChart ComputeHsChart(int unitSystem) {
       Shown(critical.waterEntropy, critical.temperature, critical.waterEnthalpy, unitSystem);
   for (const double T : SaturationTemperatures()) {
     const SaturationEnds saturated = SaturatedAtTemperature(T);
-    chart.water.push_back(
-        Shown(saturated.waterEntropy, T, saturated.waterEnthalpy, unitSystem));
-    chart.steam.push_back(
-        Shown(saturated.steamEntropy, T, saturated.steamEnthalpy, unitSystem));
+    chart.water.push_back(Shown(saturated.waterEntropy, T, saturated.waterEnthalpy, unitSystem));
+    chart.steam.push_back(Shown(saturated.steamEntropy, T, saturated.steamEnthalpy, unitSystem));
   }
   chart.water.push_back(chart.critical);
   chart.steam.push_back(chart.critical);
@@ -101,20 +99,16 @@ HsChart ComputeHsChart(int unitSystem) {
     }
     chart.drynessLines.push_back(std::move(line));
   }
-  for (const double shown : unitSystem == 1 ? std::vector(std::begin(kIsobarsTechnical),
-                                                          std::end(kIsobarsTechnical))
-                                            : std::vector(std::begin(kIsobarsSi),
-                                                          std::end(kIsobarsSi))) {
+  for (const double shown :
+       unitSystem == 1 ? std::vector(std::begin(kIsobarsTechnical), std::end(kIsobarsTechnical))
+                       : std::vector(std::begin(kIsobarsSi), std::end(kIsobarsSi))) {
     chart.isobars.push_back(IsobarOf(shown, unitSystem));
   }
   return chart;
 }
 
 const HsChart& HsChartFor(int unitSystem) {
-  static std::map<int, HsChart> charts;
-  auto found = charts.find(unitSystem);
-  if (found == charts.end()) found = charts.emplace(unitSystem, ComputeHsChart(unitSystem)).first;
-  return found->second;
+  return ComputedOncePerUnitSystem<HsChart, ComputeHsChart>(unitSystem);
 }
 
 HsFrame DefaultHsFrame(int unitSystem) {
