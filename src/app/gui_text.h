@@ -5,10 +5,13 @@
 #include <QLocale>
 #include <QString>
 #include <string>
+#include <string_view>
 
 namespace mirelt {
 
-inline QString ToQt(const std::string& text) { return QString::fromStdString(text); }
+inline QString ToQt(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 inline std::string FromQt(const QString& text) { return text.toStdString(); }
 
 // The decimal separator of the user's locale, for reading and writing numbers.

@@ -74,7 +74,7 @@ TDiagramForm::TDiagramForm(QWidget* owner)
     : QDialog(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("DiagramForm"));
-  setWindowTitle(ToQt(std::string(kDiagramTitle)));
+  setWindowTitle(ToQt(kDiagramTitle));
   setWindowIcon(QIcon(QStringLiteral(":/mirelt-32.png")));
   setFont(SansSerif(11));
   setMinimumSize(kMinimumSize);
@@ -89,7 +89,7 @@ TDiagramForm::TDiagramForm(QWidget* owner)
   DiagramTabs->setDrawBase(false);
   for (const DiagramTab& tab : kDiagramTabs) DiagramTabs->addTab(QString::fromUtf8(tab.tab));
   connect(DiagramTabs, &QTabBar::currentChanged, this, [this](int index) {
-    const QString title = ToQt(std::string(kDiagramTabs[index].title));
+    const QString title = ToQt(kDiagramTabs[index].title);
     setWindowTitle(title);
     DiagramView->setAccessibleName(title);
     DiagramView->update();

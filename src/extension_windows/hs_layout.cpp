@@ -172,7 +172,7 @@ HsLayout LayOutPlot(const QRectF& frame, const DiagramScene& scene) {
   layout.frame = frame;
   layout.s = AxisAround(region.sFrom, region.sTo, kTicks);
   layout.h = AxisAround(region.hFrom, region.hTo, kTicks);
-  layout.enthalpyTitle = VerticalTitlePlace(frame, Text(EnthalpyAxisTitle(units)));
+  layout.enthalpyTitle = VerticalTitlePlace(frame, ToQt(EnthalpyAxisTitle(units)));
   LayOutChart(layout, chart, units);
   LayOutScene(layout, scene);
   const QPointF critical = At(Plot(layout), chart.critical);

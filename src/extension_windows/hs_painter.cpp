@@ -44,7 +44,7 @@ void PaintHsDiagram(QPainter& painter, const QRectF& area, const DiagramScene& s
             {layout.frame,
              layout.s,
              layout.h,
-             {Text(EntropyAxisTitle(scene.unitSystem)), ToQt(EnthalpyAxisTitle(scene.unitSystem)),
+             {ToQt(EntropyAxisTitle(scene.unitSystem)), ToQt(EnthalpyAxisTitle(scene.unitSystem)),
               layout.enthalpyTitle},
              layout.legend,
              layout.legendBox},

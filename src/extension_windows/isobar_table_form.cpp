@@ -19,7 +19,7 @@ namespace mirelt {
 namespace {
 
 void FillList(QComboBox* list, std::span<const std::string_view> texts) {
-  for (const std::string_view text : texts) list->addItem(ToQt(std::string(text)));
+  for (const std::string_view text : texts) list->addItem(ToQt(text));
 }
 
 }  // namespace
@@ -60,8 +60,8 @@ void TIsobarTableForm::CreateControls() {
   ColumnsMenu->setObjectName(QStringLiteral("ColumnsMenu"));
   const auto shownAtFirst = DefaultIsobarColumns();
   for (const std::string_view key : IsobarColumnKeys()) {
-    QAction* item = ColumnsMenu->addAction(ToQt(std::string(StateRowName(key))));
-    item->setObjectName(ToQt(std::string(key)));
+    QAction* item = ColumnsMenu->addAction(ToQt(StateRowName(key)));
+    item->setObjectName(ToQt(key));
     item->setCheckable(true);
     item->setChecked(std::ranges::find(shownAtFirst, key) != shownAtFirst.end());
   }

@@ -51,6 +51,4 @@ QString Number(double value, int decimals) { return NumberLocale().toString(valu
 
 QString Number(double value) { return NumberLocale().toString(value, 'g', 6); }
 
-QString Text(std::string_view text) { return ToQt(std::string(text)); }
-
 }  // namespace mirelt

@@ -40,6 +40,5 @@ QRectF TextRect(const QFontMetricsF& metrics, const QString& text, const QPointF
 // the value needs.
 QString Number(double value, int decimals);
 QString Number(double value);
-QString Text(std::string_view text);
 
 }  // namespace mirelt

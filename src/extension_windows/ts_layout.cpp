@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <algorithm>
 
+#include "app/gui_text.h"
 #include "extension_windows/state_drawing.h"
 
 namespace mirelt {
@@ -49,7 +50,7 @@ bool NoteFits(const DiagramLayout& layout, const QRectF& place, const std::vecto
 QRectF NoteBeside(const DiagramLayout& layout, const QFontMetricsF& metrics, std::string_view note,
                   const QPointF& left, const QPointF& right, double above,
                   const std::vector<QRectF>& taken) {
-  const QSizeF size(metrics.horizontalAdvance(Text(note)), metrics.height());
+  const QSizeF size(metrics.horizontalAdvance(ToQt(note)), metrics.height());
   const auto place = [&](bool onLeft, double shift) {
     const QPointF& point = onLeft ? left : right;
     const double x =
@@ -111,7 +112,7 @@ DiagramLayout LayOutPlot(const QRectF& frame, const DiagramScene& scene,
   layout.frame = frame;
   layout.s = AxisAround(std::min(0.0, sLow), sHigh);
   layout.t = AxisFrom(TemperatureAxisStart(scene.unitSystem), tHigh);
-  layout.temperatureTitle = VerticalTitlePlace(frame, Text(TemperatureAxisTitle(scene.unitSystem)));
+  layout.temperatureTitle = VerticalTitlePlace(frame, ToQt(TemperatureAxisTitle(scene.unitSystem)));
   LayOutDome(layout, dome);
   LayOutNotes(layout, dome, metrics, critical);
   LayOutStates(layout, scene);

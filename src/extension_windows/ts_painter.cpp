@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "app/gui_text.h"
 #include "extension_windows/plot_frame.h"
 
 namespace mirelt {
@@ -13,9 +14,9 @@ void DrawCurves(QPainter& painter, const DiagramLayout& layout, const DiagramTex
   painter.setPen(QPen(kDomeColour, 2, Qt::DashLine));
   painter.drawPath(layout.domeExtrapolated);
   painter.setPen(kDomeColour);
-  WriteInto(painter, texts, layout.extrapolationNote, Text(kExtrapolationNote));
+  WriteInto(painter, texts, layout.extrapolationNote, ToQt(kExtrapolationNote));
   painter.setPen(kCriticalPointColour);
-  WriteInto(painter, texts, layout.criticalPointNote, Text(kCriticalPointNote));
+  WriteInto(painter, texts, layout.criticalPointNote, ToQt(kCriticalPointNote));
   DrawSceneShapes(painter, layout.isobars, layout.stateCurves, layout.marks);
 }
 
@@ -28,8 +29,8 @@ void PaintDiagram(QPainter& painter, const QRectF& area, const DiagramScene& sce
             {layout.frame,
              layout.s,
              layout.t,
-             {Text(EntropyAxisTitle(scene.unitSystem)),
-              Text(TemperatureAxisTitle(scene.unitSystem)), layout.temperatureTitle},
+             {ToQt(EntropyAxisTitle(scene.unitSystem)),
+              ToQt(TemperatureAxisTitle(scene.unitSystem)), layout.temperatureTitle},
              layout.legend,
              layout.legendBox},
             texts, [&] { DrawCurves(painter, layout, texts); });

@@ -42,10 +42,6 @@ constexpr int kLineWidth = 2;  // of the grid's lines, which each column holds
 constexpr std::array kOtherQuantities{StateQuantity::kTemperature, StateQuantity::kEnthalpy,
                                       StateQuantity::kEntropy};
 
-QString ToQt(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
-
 void FillUnitList(QComboBox* list, StateQuantity quantity) {
   list->clear();
   for (const std::string_view unit : QuantityUnits(quantity)) list->addItem(ToQt(unit));

@@ -38,7 +38,7 @@ TWetSteamForm::TWetSteamForm(QWidget* owner)
   FillKnownPropertyList(BoxName);
   BoxNameChange();
   for (const std::string_view name : kMixtureQuantityNames) {
-    MixtureBox->addItem(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
+    MixtureBox->addItem(ToQt(name));
   }
   MixtureBoxChange();
   ValueBox->setFocus();
