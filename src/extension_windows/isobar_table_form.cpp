@@ -12,17 +12,11 @@
 #include "app/fonts.h"
 #include "app/gui_text.h"
 #include "app/labels.h"
+#include "extension_windows/quantity_unit_list.h"
 #include "isobars/isobars.h"
 #include "properties/properties.h"
 
 namespace mirelt {
-namespace {
-
-void FillList(QComboBox* list, std::span<const std::string_view> texts) {
-  for (const std::string_view text : texts) list->addItem(ToQt(text));
-}
-
-}  // namespace
 
 TIsobarTableForm::TIsobarTableForm(QWidget* owner)
     : TTableWindow(owner, "IsobarTableForm", QStringLiteral("Таблица изобары")) {
@@ -41,11 +35,11 @@ void TIsobarTableForm::CreateControls() {
   PressureUnitBox =
       NewList(this, "PressureUnitBox", TimesNewRoman(11, true), QRect(108, 24, 86, 21));
   PressureUnitBox->setAccessibleName(unitLabel->text());
-  FillList(PressureUnitBox, QuantityUnits(StateQuantity::kPressure));
+  FillUnitList(PressureUnitBox, StateQuantity::kPressure);
   TemperatureUnitBox =
       NewList(this, "TemperatureUnitBox", TimesNewRoman(11, true), QRect(200, 24, 92, 21));
   TemperatureUnitBox->setAccessibleName(unitLabel->text());
-  FillList(TemperatureUnitBox, QuantityUnits(StateQuantity::kTemperature));
+  FillUnitList(TemperatureUnitBox, StateQuantity::kTemperature);
 
   FromBox = NewEdit(this, "FromBox", fromLabel->text(), QRect(298, 24, 78, 21));
   ToBox = NewEdit(this, "ToBox", toLabel->text(), QRect(382, 24, 78, 21));

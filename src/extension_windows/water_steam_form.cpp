@@ -20,6 +20,7 @@
 #include "app/gui_text.h"
 #include "app/labels.h"
 #include "app/results_grid.h"
+#include "extension_windows/quantity_unit_list.h"
 #include "platform/private_profile.h"
 #include "platform/settings_location.h"
 #include "platform/water_steam_settings.h"
@@ -41,11 +42,6 @@ constexpr int kLineWidth = 2;  // of the grid's lines, which each column holds
 // The quantities known beside the pressure, in the order of the list.
 constexpr std::array kOtherQuantities{StateQuantity::kTemperature, StateQuantity::kEnthalpy,
                                       StateQuantity::kEntropy};
-
-void FillUnitList(QComboBox* list, StateQuantity quantity) {
-  list->clear();
-  for (const std::string_view unit : QuantityUnits(quantity)) list->addItem(ToQt(unit));
-}
 
 void Select(QComboBox* list, const std::string& text) {
   list->setCurrentIndex(std::max(list->findText(ToQt(text)), 0));
