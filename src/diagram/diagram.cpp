@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "diagram/per_unit_system.h"
+#include "diagram/saturation_states.h"
 #include "diagram/shown_values.h"
 #include "equations/equations.h"
 #include "properties/properties.h"
@@ -11,11 +12,9 @@
 namespace mirelt {
 namespace {
 
-constexpr double kTriplePoint = 273.16;              // K
 constexpr Extended kCriticalTemperature = 647.096L;  // K, IAPWS
 constexpr double kCriticalEntropy = 4.412;           // kJ/(kg·K), IAPWS
 constexpr double kHighestKnownPressure = 22.129;     // MPa, the highest accepted known pressure
-constexpr int kSamplesValid = 350;                   // 273.16 to 623.15 K, about one a kelvin
 constexpr int kSamplesExtrapolated = 120;            // 623.15 K to the top, five a kelvin
 
 }  // namespace
@@ -30,9 +29,7 @@ SaturationDome ComputeDome(int unitSystem) {
   SaturationDome dome;
   const double top = static_cast<double>(SatTemperature(kHighestKnownPressure));
   const double limit = static_cast<double>(kRegions1And2HighestTemperature);
-  for (int i = 0; i <= kSamplesValid; ++i) {
-    dome.temperatures.push_back(kTriplePoint + (limit - kTriplePoint) * i / kSamplesValid);
-  }
+  dome.temperatures = TemperaturesOfRegions1And2();
   dome.firstExtrapolated = dome.temperatures.size();
   for (int i = 1; i <= kSamplesExtrapolated; ++i) {
     dome.temperatures.push_back(limit + (top - limit) * i / kSamplesExtrapolated);

@@ -8,13 +8,11 @@
 #include "properties/properties.h"
 #include "properties/property_texts.h"
 #include "states/states.h"
+#include "transport/transport.h"
 
 namespace mirelt {
 namespace {
 
-constexpr double kTriplePoint = 273.16;  // K
-constexpr double kCriticalTemperature = 647.096;
-constexpr int kSamplesOfRegions1And2 = 350;  // about one a kelvin
 // Region 3's samples crowd towards the critical point, where the branches turn fastest; the
 // last stays 0.1 mK below it, clear of the 35 µK where region 3 has no vapour-like root.
 constexpr int kSamplesOfRegion3 = 60;
@@ -25,21 +23,13 @@ constexpr double kIsobarsTechnical[] = {0.1, 1, 10, 50, 100, 200};
 
 std::vector<double> SaturationTemperatures() {
   const double limit = static_cast<double>(kRegions1And2HighestTemperature);
-  std::vector<double> temperatures;
-  for (int i = 0; i <= kSamplesOfRegions1And2; ++i) {
-    temperatures.push_back(kTriplePoint + (limit - kTriplePoint) * i / kSamplesOfRegions1And2);
-  }
+  std::vector<double> temperatures = TemperaturesOfRegions1And2();
   for (int i = 1; i < kSamplesOfRegion3; ++i) {
     const double left = 1 - static_cast<double>(i) / kSamplesOfRegion3;
     temperatures.push_back(kCriticalTemperature -
                            (kCriticalTemperature - limit) * left * left * left);
   }
   return temperatures;
-}
-
-DiagramPoint Shown(double s, double T, double h, int unitSystem) {
-  return {ShownEntropy(s, unitSystem), ShownTemperature(T, unitSystem),
-          ShownEnthalpy(h, unitSystem)};
 }
 
 DiagramPoint Between(const DiagramPoint& water, const DiagramPoint& steam, double x) {
@@ -59,10 +49,10 @@ HsIsobar IsobarOf(double shown, int unitSystem) {
   const double p = Megapascals(shown, unitSystem);
   const SaturationEnds saturated = SaturatedAtPressure(p);
   HsIsobar isobar{p, shown, {}};
-  isobar.points.push_back(
-      Shown(saturated.waterEntropy, saturated.temperature, saturated.waterEnthalpy, unitSystem));
-  isobar.points.push_back(
-      Shown(saturated.steamEntropy, saturated.temperature, saturated.steamEnthalpy, unitSystem));
+  isobar.points.push_back(ShownPoint(saturated.waterEntropy, saturated.temperature,
+                                     saturated.waterEnthalpy, unitSystem));
+  isobar.points.push_back(ShownPoint(saturated.steamEntropy, saturated.temperature,
+                                     saturated.steamEnthalpy, unitSystem));
   const double top =
       p <= kHighestPressureOfRegion5 ? kHighestTemperature : kHighestTemperatureOfRegion2;
   for (const double T : IsobarTemperatures(saturated.temperature, top)) {
@@ -84,11 +74,13 @@ HsChart ComputeHsChart(int unitSystem) {
   HsChart chart;
   const SaturationEnds critical = CriticalStates();
   chart.critical =
-      Shown(critical.waterEntropy, critical.temperature, critical.waterEnthalpy, unitSystem);
+      ShownPoint(critical.waterEntropy, critical.temperature, critical.waterEnthalpy, unitSystem);
   for (const double T : SaturationTemperatures()) {
     const SaturationEnds saturated = SaturatedAtTemperature(T);
-    chart.water.push_back(Shown(saturated.waterEntropy, T, saturated.waterEnthalpy, unitSystem));
-    chart.steam.push_back(Shown(saturated.steamEntropy, T, saturated.steamEnthalpy, unitSystem));
+    chart.water.push_back(
+        ShownPoint(saturated.waterEntropy, T, saturated.waterEnthalpy, unitSystem));
+    chart.steam.push_back(
+        ShownPoint(saturated.steamEntropy, T, saturated.steamEnthalpy, unitSystem));
   }
   chart.water.push_back(chart.critical);
   chart.steam.push_back(chart.critical);

@@ -24,7 +24,18 @@ SaturationEnds FromRegions1And2(double p, double T) {
   return {T, EnthalpyBW(p), EntropyBW(p), EnthalpySS(p), EntropySS(p)};
 }
 
+constexpr int kSamplesOfRegions1And2 = 350;
+
 }  // namespace
+
+std::vector<double> TemperaturesOfRegions1And2() {
+  const double limit = static_cast<double>(kRegions1And2HighestTemperature);
+  std::vector<double> temperatures;
+  for (int i = 0; i <= kSamplesOfRegions1And2; ++i) {
+    temperatures.push_back(kTriplePoint + (limit - kTriplePoint) * i / kSamplesOfRegions1And2);
+  }
+  return temperatures;
+}
 
 SaturationEnds SaturatedAtTemperature(double T) {
   if (T <= kRegions1And2HighestTemperature) {

@@ -4,7 +4,15 @@
 // them: regions 1 and 2 up to 623.15 K, region 3 at its own saturated densities above, so
 // that the line closes at the critical point. Internal to the diagram library.
 
+#include <vector>
+
 namespace mirelt {
+
+inline constexpr double kTriplePoint = 273.16;  // K
+
+// The temperatures where both diagrams sample the saturation line of regions 1 and 2: from
+// the triple point to 623.15 K, about one a kelvin, both ends included.
+std::vector<double> TemperaturesOfRegions1And2();
 
 // In the states' units: K, kJ/kg, kJ/(kg·K).
 struct SaturationEnds {

@@ -16,4 +16,9 @@ double ShownEnthalpy(double h, int unitSystem) {
   return KindInUnitSystem<TEntpBW>(unitSystem).OutputValue(h);
 }
 
+DiagramPoint ShownPoint(double s, double T, double h, int unitSystem) {
+  return {ShownEntropy(s, unitSystem), ShownTemperature(T, unitSystem),
+          ShownEnthalpy(h, unitSystem)};
+}
+
 }  // namespace mirelt

@@ -3,6 +3,7 @@
 // The diagrams' values as the windows show them: through the output conversions of the
 // property kinds. Internal to the diagram library.
 
+#include "diagram/diagram_point.h"
 #include "equations/extended.h"
 
 namespace mirelt {
@@ -13,5 +14,7 @@ double ShownTemperature(Extended T, int unitSystem);
 double ShownEntropy(double s, int unitSystem);
 // From kJ/kg, as the enthalpy kinds show it.
 double ShownEnthalpy(double h, int unitSystem);
+// A point of either diagram from s in kJ/(kg·K), T in K and h in kJ/kg.
+DiagramPoint ShownPoint(double s, double T, double h, int unitSystem);
 
 }  // namespace mirelt

@@ -4,20 +4,14 @@
 
 #include "diagram/saturation_states.h"
 #include "diagram/shown_values.h"
+#include "transport/transport.h"
 
 namespace mirelt {
 namespace {
 
-constexpr double kCriticalPressure = 22.064;  // MPa
-
 double Step(double distance, double T) {
   if (distance < 30) return 1;
   return T < kHighestTemperatureOfRegion2 ? 5 : 25;
-}
-
-DiagramPoint Shown(double s, double T, double h, int unitSystem) {
-  return {ShownEntropy(s, unitSystem), ShownTemperature(T, unitSystem),
-          ShownEnthalpy(h, unitSystem)};
 }
 
 bool Finite(const DiagramPoint& point) {
@@ -27,7 +21,7 @@ bool Finite(const DiagramPoint& point) {
 }  // namespace
 
 DiagramPoint PointOf(const State& state, int unitSystem) {
-  return Shown(state.entropy, state.temperature, state.enthalpy, unitSystem);
+  return ShownPoint(state.entropy, state.temperature, state.enthalpy, unitSystem);
 }
 
 std::vector<double> IsobarTemperatures(double from, double to) {
@@ -52,10 +46,10 @@ std::vector<DiagramPoint> IsobarTo(const State& state, int unitSystem) {
   double from = kLowestTemperature;
   if (p < kCriticalPressure) {
     const SaturationEnds saturated = SaturatedAtPressure(p);
-    const DiagramPoint water = Shown(saturated.waterEntropy, saturated.temperature,
-                                   saturated.waterEnthalpy, unitSystem);
-    const DiagramPoint steam = Shown(saturated.steamEntropy, saturated.temperature,
-                                   saturated.steamEnthalpy, unitSystem);
+    const DiagramPoint water = ShownPoint(saturated.waterEntropy, saturated.temperature,
+                                          saturated.waterEnthalpy, unitSystem);
+    const DiagramPoint steam = ShownPoint(saturated.steamEntropy, saturated.temperature,
+                                          saturated.steamEnthalpy, unitSystem);
     if (state.phase == Phase::kWetSteam) {
       add(water);
       add(steam);
