@@ -127,7 +127,9 @@ void TDiagramForm::ShowDiagram(DiagramKind kind) {
   DiagramTabs->setCurrentIndex(static_cast<int>(kind));
 }
 
-DiagramKind TDiagramForm::Shown() const { return static_cast<DiagramKind>(DiagramTabs->currentIndex()); }
+DiagramKind TDiagramForm::Shown() const {
+  return static_cast<DiagramKind>(DiagramTabs->currentIndex());
+}
 
 DiagramLayout TDiagramForm::Layout() const { return LayOutDiagram(DiagramView->rect(), scene_); }
 
@@ -171,9 +173,8 @@ void TDiagramForm::BtnSaveClick() {
 bool TDiagramForm::WritePictureOf(QIODevice& device, PictureFormat format) const {
   if (format == PictureFormat::kPng) return Picture().save(&device, "PNG");
   return WriteDiagramSvg(device, DiagramView->size(), windowTitle(),
-                         [this](QPainter& painter, const QRect& area, const DiagramTextSink& texts) {
-                           Paint(painter, area, texts);
-                         });
+                         [this](QPainter& painter, const QRect& area,
+                                const DiagramTextSink& texts) { Paint(painter, area, texts); });
 }
 
 // Rendered whole into memory first, so that a failed render never reaches the file.

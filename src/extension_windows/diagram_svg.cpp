@@ -7,7 +7,6 @@
 #include <QXmlStreamWriter>
 #include <vector>
 
-
 namespace mirelt {
 namespace {
 

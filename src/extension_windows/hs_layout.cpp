@@ -19,18 +19,6 @@ PlotMapping Plot(const HsLayout& layout) { return PlotMapping(layout.frame, layo
 
 QPointF At(const PlotMapping& plot, const DiagramPoint& point) { return plot.At(point.s, point.h); }
 
-QPainterPath PathThrough(const PlotMapping& plot, const std::vector<DiagramPoint>& points) {
-  QPainterPath path;
-  for (const DiagramPoint& point : points) {
-    if (path.elementCount() == 0) {
-      path.moveTo(At(plot, point));
-    } else {
-      path.lineTo(At(plot, point));
-    }
-  }
-  return path;
-}
-
 // What a label or the legend must keep clear of: every line as polygons, made once.
 class Obstacles {
  public:
@@ -113,15 +101,16 @@ QString PressureLabel(const HsIsobar& isobar, int unitSystem) {
 // dryness lines where they enter it from below.
 void LayOutChart(HsLayout& layout, const HsChart& chart, int unitSystem) {
   const PlotMapping plot = Plot(layout);
+  const Projection at = [&plot](const DiagramPoint& point) { return At(plot, point); };
   std::vector<DiagramPoint> line = chart.water;
   line.insert(line.end(), chart.steam.rbegin(), chart.steam.rend());
-  layout.saturation = PathThrough(plot, line);
+  layout.saturation = PathThrough(line, at);
   for (const HsIsobar& isobar : chart.isobars) {
     layout.isobars.push_back(
-        {PathThrough(plot, isobar.points), PressureLabel(isobar, unitSystem), {}});
+        {PathThrough(isobar.points, at), PressureLabel(isobar, unitSystem), {}});
   }
   for (const ConstantDrynessLine& dryness : chart.drynessLines) {
-    layout.drynessLines.push_back({PathThrough(plot, dryness.points),
+    layout.drynessLines.push_back({PathThrough(dryness.points, at),
                                    QStringLiteral("x = %1").arg(Number(dryness.dryness, 1)),
                                    {}});
   }

@@ -55,8 +55,7 @@ QRectF VerticalTitlePlace(const QRectF& frame, const QString& title) {
 }
 
 void DrawGridAndAxes(QPainter& painter, const QRectF& frame, const DiagramAxis& x,
-                     const DiagramAxis& y, const AxisTitles& titles,
-                     const DiagramTextSink& texts) {
+                     const DiagramAxis& y, const AxisTitles& titles, const DiagramTextSink& texts) {
   const PlotMapping plot(frame, x, y);
   const QFontMetricsF metrics(painter.font());
   for (const double value : Ticks(x)) {

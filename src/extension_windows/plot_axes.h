@@ -52,7 +52,6 @@ QRectF VerticalTitlePlace(const QRectF& frame, const QString& title);
 
 // The grid, the frame, the ticks' labels and the axes' titles.
 void DrawGridAndAxes(QPainter& painter, const QRectF& frame, const DiagramAxis& x,
-                     const DiagramAxis& y, const AxisTitles& titles,
-                     const DiagramTextSink& texts);
+                     const DiagramAxis& y, const AxisTitles& titles, const DiagramTextSink& texts);
 
 }  // namespace mirelt

@@ -38,6 +38,18 @@ void DrawSaturationStates(SceneDrawing& drawing, const DiagramScene& scene, cons
 
 }  // namespace
 
+QPainterPath PathThrough(const std::vector<DiagramPoint>& points, const Projection& at) {
+  QPainterPath path;
+  for (const DiagramPoint& point : points) {
+    if (path.elementCount() == 0) {
+      path.moveTo(at(point));
+    } else {
+      path.lineTo(at(point));
+    }
+  }
+  return path;
+}
+
 SceneDrawing DrawScene(const DiagramScene& scene, const Projection& at, DiagramKind kind) {
   SceneDrawing drawing;
   DrawSaturationStates(drawing, scene, at, kind);
@@ -46,15 +58,7 @@ SceneDrawing DrawScene(const DiagramScene& scene, const Projection& at, DiagramK
   for (const SceneState& shown : StatesOf(scene)) {
     const State& state = shown.state;
     const QColor colour = shown.earlier ? kEarlierStateColour : kStateColour;
-    QPainterPath isobar;
-    for (const DiagramPoint& point : IsobarTo(state, units)) {
-      if (isobar.elementCount() == 0) {
-        isobar.moveTo(at(point));
-      } else {
-        isobar.lineTo(at(point));
-      }
-    }
-    drawing.curves.push_back({colour, isobar, false});
+    drawing.curves.push_back({colour, PathThrough(IsobarTo(state, units), at), false});
     const DiagramPoint point = PointOf(state, units);
     marked.push_back(at(point));
     drawing.marks.push_back({colour, marked.back()});

@@ -29,6 +29,9 @@ struct SceneDrawing {
 // Where a diagram puts a point.
 using Projection = std::function<QPointF(const DiagramPoint&)>;
 
+// A line through `points` where the diagram puts them.
+QPainterPath PathThrough(const std::vector<DiagramPoint>& points, const Projection& at);
+
 // The legend gives p, T, x for wet steam, h on the h–s diagram, and s.
 SceneDrawing DrawScene(const DiagramScene& scene, const Projection& at, DiagramKind kind);
 

@@ -50,9 +50,9 @@ void TTableForm::BoxNameChange() {
 }
 
 void TTableForm::BtnBuildClick() {
-  ShowOutcome(BuildSaturationTable(
-      {BoxName->currentIndex(), FromQt(BoxIndex->currentText()), FromQt(FromBox->text()),
-       FromQt(ToBox->text()), FromQt(StepBox->text()), DecimalSeparator()}));
+  ShowOutcome(BuildSaturationTable({BoxName->currentIndex(), FromQt(BoxIndex->currentText()),
+                                    FromQt(FromBox->text()), FromQt(ToBox->text()),
+                                    FromQt(StepBox->text()), DecimalSeparator()}));
 }
 
 }  // namespace mirelt

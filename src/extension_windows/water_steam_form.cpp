@@ -113,11 +113,11 @@ void TWaterSteamForm::CreateControls() {
 
   BtnTable = NewButton(this, "BtnTable", QStringLiteral("Таблица..."), 6, kButtonsTop);
   connect(BtnTable, &QPushButton::clicked, this, &TWaterSteamForm::BtnTableClick);
-  BtnCopy = NewButton(this, "BtnCopy", QStringLiteral("Копировать"), kClientWidth - 245,
-                      kButtonsTop);
+  BtnCopy =
+      NewButton(this, "BtnCopy", QStringLiteral("Копировать"), kClientWidth - 245, kButtonsTop);
   connect(BtnCopy, &QPushButton::clicked, this, &TWaterSteamForm::BtnCopyClick);
-  BtnCount = NewButton(this, "BtnCount", QStringLiteral("Вычислить"), kClientWidth - 163,
-                       kButtonsTop);
+  BtnCount =
+      NewButton(this, "BtnCount", QStringLiteral("Вычислить"), kClientWidth - 163, kButtonsTop);
   BtnCount->setDefault(true);  // Enter in a field computes
   connect(BtnCount, &QPushButton::clicked, this, &TWaterSteamForm::BtnCountClick);
   BtnClose = NewButton(this, "BtnClose", QStringLiteral("Закрыть"), kClientWidth - 81, kButtonsTop);
@@ -144,9 +144,8 @@ void TWaterSteamForm::ReadInputs() {
   const WaterSteamSettings settings = ReadWaterSteamSettings(SettingsFilePath());
   PressureBox->setText(ToQt(settings.pressure));
   Select(PressureUnitBox, settings.pressureUnit);
-  QuantityBox->setCurrentIndex(
-      static_cast<int>(std::ranges::find(kOtherQuantities, settings.other) -
-                       kOtherQuantities.begin()));
+  QuantityBox->setCurrentIndex(static_cast<int>(
+      std::ranges::find(kOtherQuantities, settings.other) - kOtherQuantities.begin()));
   QuantityBoxChange();
   ValueBox->setText(ToQt(settings.value));
   Select(UnitBox, settings.unit);
@@ -168,11 +167,10 @@ QString TWaterSteamForm::PressureUnitText() const { return PressureUnitBox->curr
 void TWaterSteamForm::BtnCountClick() {
   const std::string pressure = FromQt(PressureBox->text());
   const std::string value = FromQt(ValueBox->text());
-  const TypedPairOutcome outcome =
-      StateFromTyped({pressure, FromQt(PressureUnitBox->currentText()),
-                      kOtherQuantities[QuantityBox->currentIndex()], value,
-                      FromQt(UnitBox->currentText())},
-                     DecimalSeparator());
+  const TypedPairOutcome outcome = StateFromTyped(
+      {pressure, FromQt(PressureUnitBox->currentText()),
+       kOtherQuantities[QuantityBox->currentIndex()], value, FromQt(UnitBox->currentText())},
+      DecimalSeparator());
   if (!outcome.state) {
     ErrorMsg = outcome.error;
     ShowError(this, ErrorPlace::kOverOwner);
