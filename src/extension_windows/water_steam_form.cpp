@@ -141,7 +141,8 @@ void TWaterSteamForm::SetColumnWidths() {
 }
 
 void TWaterSteamForm::ReadInputs() {
-  const WaterSteamSettings settings = ReadWaterSteamSettings(SettingsFilePath());
+  kept_ = ReadWaterSteamSettings(SettingsFilePath());
+  const WaterSteamSettings& settings = kept_;
   PressureBox->setText(ToQt(settings.pressure));
   Select(PressureUnitBox, settings.pressureUnit);
   QuantityBox->setCurrentIndex(static_cast<int>(
@@ -182,12 +183,17 @@ void TWaterSteamForm::BtnCountClick() {
   SaveInputs();
 }
 
+// Each key is a file replaced on the disk: a calculation repeated, or one with the inputs the
+// window opened with, writes nothing.
 void TWaterSteamForm::SaveInputs() {
+  const WaterSteamSettings inputs{FromQt(PressureBox->text()),
+                                  FromQt(PressureUnitBox->currentText()),
+                                  kOtherQuantities[QuantityBox->currentIndex()],
+                                  FromQt(ValueBox->text()), FromQt(UnitBox->currentText())};
+  if (inputs == kept_) return;
   try {
-    SaveWaterSteamSettings({FromQt(PressureBox->text()), FromQt(PressureUnitBox->currentText()),
-                            kOtherQuantities[QuantityBox->currentIndex()], FromQt(ValueBox->text()),
-                            FromQt(UnitBox->currentText())},
-                           SettingsFilePath());
+    SaveWaterSteamSettings(inputs, SettingsFilePath());
+    kept_ = inputs;
   } catch (const EIniFileException& refused) {
     ErrorMsg = refused.what();
     ShowError(this, ErrorPlace::kOverOwner);

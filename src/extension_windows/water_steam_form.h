@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/water_steam_settings.h"
 #include "states/states.h"
 
 class QAction;
@@ -62,11 +63,13 @@ class TWaterSteamForm : public QDialog {
   void SetColumnWidths();
   // Puts the inputs of the settings file into the controls.
   void ReadInputs();
-  // Keeps the inputs in the settings file, or says why they could not be kept.
+  // Keeps the inputs in the settings file, or says why they could not be kept; inputs the
+  // file holds already are not written again.
   void SaveInputs();
   void WriteRows();
 
   std::optional<State> state_;  // the last one computed
+  WaterSteamSettings kept_;     // the inputs as the settings file holds them
 };
 
 }  // namespace mirelt

@@ -37,13 +37,20 @@ std::vector<std::string> PointArguments(const Typed& typed, const char* system) 
   const std::string key = typed.quantity == "Температура" ? "T"
                           : typed.quantity == "Энтальпия" ? "h"
                                                           : "s";
-  return {"point",      "p",
-          typed.pressure.toStdString(), key,
-          typed.value.toStdString(),    "--p-unit",
-          typed.pressureUnit.toStdString(), "--unit",
-          typed.unit.toStdString(),     "--system",
-          system,       "--decimal-comma",
-          "--format",   "tsv"};
+  return {"point",
+          "p",
+          typed.pressure.toStdString(),
+          key,
+          typed.value.toStdString(),
+          "--p-unit",
+          typed.pressureUnit.toStdString(),
+          "--unit",
+          typed.unit.toStdString(),
+          "--system",
+          system,
+          "--decimal-comma",
+          "--format",
+          "tsv"};
 }
 
 Rows RowsOfTsv(const QString& text) {
@@ -175,9 +182,9 @@ TEST_F(WaterSteamFormTest, LiveSteamThenItsExpansionToTheCondensersPressure) {
   const Rows wet = Shown(window);
   QStringList names;
   for (const QStringList& row : wet) names << row[0];
-  EXPECT_EQ(names, QStringList({"Состояние", "Давление", "Температура", "Степень сухости",
-                                "Энтальпия", "Энтропия", "Удельный объем", "Плотность",
-                                "Внутренняя энергия"}))
+  EXPECT_EQ(names,
+            QStringList({"Состояние", "Давление", "Температура", "Степень сухости", "Энтальпия",
+                         "Энтропия", "Удельный объем", "Плотность", "Внутренняя энергия"}))
       << "wet steam has no heat capacities, speed of sound or transport properties";
   EXPECT_EQ(wet[0][1], "влажный пар");
   EXPECT_NEAR(QLocale().toDouble(wet[3][1]), 0.775, 0.005) << "x ≈ 0,77…0,78";
@@ -234,7 +241,8 @@ TEST_F(WaterSteamFormTest, CopiesTheSelectedRowsOrAll) {
   for (const auto& [name, copy] :
        std::initializer_list<std::pair<const char*, std::function<void()>>>{
            {"Копировать", [&] { window->BtnCopy->click(); }},
-           {"Ctrl+C", [&] { QTest::keyClick(window->ResultsGrid, Qt::Key_C, Qt::ControlModifier); }},
+           {"Ctrl+C",
+            [&] { QTest::keyClick(window->ResultsGrid, Qt::Key_C, Qt::ControlModifier); }},
            {"Ctrl+Ins",
             [&] { QTest::keyClick(window->ResultsGrid, Qt::Key_Insert, Qt::ControlModifier); }}}) {
     SCOPED_TRACE(name);
@@ -332,8 +340,7 @@ TEST_F(WaterSteamFormTest, MenuItemFollowsTheToolWindowsWithKeysOfItsOwn) {
     if (item == form->WaterSteamItem) continue;
     EXPECT_NE(QKeySequence::mnemonic(item->text()), letter) << item->text().toStdString();
     // An item without a letter of its own is reached by its first one.
-    EXPECT_NE(QKeySequence(Qt::ALT | QKeySequence(item->text().left(1).toUpper())[0].key()),
-              letter)
+    EXPECT_NE(QKeySequence(Qt::ALT | QKeySequence(item->text().left(1).toUpper())[0].key()), letter)
         << item->text().toStdString();
   }
 
@@ -407,9 +414,33 @@ TEST_F(WaterSteamFormTest, InputsThatCannotBeKeptAreReported) {
   TWaterSteamForm* window = Open();
   Fill(window, kLiveSteam);
   const auto messages = Answering([&] { window->BtnCount->click(); });
-  EXPECT_EQ(messages, std::vector<QString>{QString::fromStdString(
-                          "Не удалось записать файл " + SettingsFilePathForTest())});
+  EXPECT_EQ(messages, std::vector<QString>{QString::fromStdString("Не удалось записать файл " +
+                                                                  SettingsFilePathForTest())});
   EXPECT_EQ(Shown(window).size(), 16u) << "the state is shown all the same";
+}
+
+// Every key is a file replaced on the disk: inputs the file holds already are not written
+// again, so a read-only file refuses only new ones.
+TEST_F(WaterSteamFormTest, InputsTheFileHoldsAreNotWrittenAgain) {
+  const QByteArray old = "[Configuration]\nUnits=0\n";
+  WriteSettings(old);
+  Start();
+  TWaterSteamForm* window = Open();
+  std::filesystem::permissions(SettingsFilePathForTest(), std::filesystem::perms::owner_read);
+  EXPECT_TRUE(Answering([&] { window->BtnCount->click(); }).empty()) << "the defaults";
+  QFile file(QString::fromStdString(SettingsFilePathForTest()));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), old);
+  file.close();
+
+  std::filesystem::permissions(SettingsFilePathForTest(), std::filesystem::perms::owner_read |
+                                                              std::filesystem::perms::owner_write);
+  Fill(window, kLiveSteam);
+  EXPECT_TRUE(Answering([&] { window->BtnCount->click(); }).empty());
+  std::filesystem::permissions(SettingsFilePathForTest(), std::filesystem::perms::owner_read);
+  EXPECT_TRUE(Answering([&] { window->BtnCount->click(); }).empty()) << "the same inputs again";
+  window->ValueBox->setText("570");
+  EXPECT_EQ(Answering([&] { window->BtnCount->click(); }).size(), 1u) << "new inputs";
 }
 
 }  // namespace
