@@ -175,7 +175,6 @@ std::string_view StateRowUnit(std::string_view key, int unitSystem) {
   return {};
 }
 
-
 std::vector<StateRow> StateRows(const State& state, const std::optional<Transport>& transport,
                                 int unitSystem, char decimalSeparator) {
   const bool wet = state.phase == Phase::kWetSteam;
